@@ -1,0 +1,20 @@
+option(TINDREL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
+# Designated initialisers leave members to their defaults on purpose, hence the one exception.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Woverloaded-virtual -Werror
+                    -Wno-missing-field-initializers)
+
+# No fused multiply-add, so that arm64 computes what x86 does.
+add_compile_options(-ffp-contract=off)
+
+# GCC 12 sees overlapping copies in plain std::string concatenation once it optimises.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
+
+if(TINDREL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
