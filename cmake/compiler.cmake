@@ -18,3 +18,6 @@ if(TINDREL_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# SDL asks for this, and a precompiled header only serves files that are built alike.
+add_compile_definitions(_REENTRANT)
