@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/service.h"
+
+namespace tindrel {
+
+/// Another copy of the game holds the store.
+class StoreInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The player's saved ints, floats and texts. Reads come from memory. Writes gather until `Commit`, which saves all of
+/// them or none; the engine commits after every frame, so a purchase is never half saved.
+///
+/// A key that holds another type reads as missing. A corrupt file is moved aside and the store starts empty. While the
+/// file cannot be written, play goes on from memory and each commit tries again.
+class Store {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// Keeps nothing beyond its own life.
+    Store();
+
+    /// Opens or creates the file and holds it until destroyed. Throws StoreInUse.
+    explicit Store(const std::filesystem::path& file);
+    ~Store();
+
+    /// The store of the running game.
+    static Store& Get();
+
+    bool Has(std::string_view key) const { return _values.contains(key); }
+
+    /// Whatever the key holds; null when it is missing.
+    const Value* Find(std::string_view key) const;
+
+    int GetInt(std::string_view key, int fallback = 0) const { return Read(key, fallback); }
+    float GetFloat(std::string_view key, float fallback = 0) const { return Read(key, fallback); }
+    std::string GetString(std::string_view key, std::string fallback = {}) const {
+        return Read(key, std::move(fallback));
+    }
+
+    void SetInt(std::string_view key, int value) { Write(key, value); }
+    void SetFloat(std::string_view key, float value) { Write(key, value); }
+    void SetString(std::string_view key, std::string value) { Write(key, std::move(value)); }
+
+    /// False when the writes could not be saved.
+    bool Commit();
+
+private:
+    class File;
+
+    template <class T>
+    T Read(std::string_view key, T fallback) const {
+        const T* stored = std::get_if<T>(Find(key));
+        return stored ? *stored : fallback;
+    }
+    void Write(std::string_view key, Value value);
+
+    std::map<std::string, Value, std::less<>> _values;
+    std::set<std::string, std::less<>> _unsaved;
+    std::unique_ptr<File> _file;
+};
+
+/// Makes a store that of the running game. The store itself may outlast the game, to be launched on again.
+struct StoreInPlay : Service<StoreInPlay> {
+    explicit StoreInPlay(Store& inPlay) : store(inPlay) {}
+
+    Store& store;
+};
+
+inline Store& Store::Get() {
+    return StoreInPlay::Get().store;
+}
+
+}  // namespace tindrel

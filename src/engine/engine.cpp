@@ -1,0 +1,39 @@
+#include "engine/engine.h"
+
+namespace tindrel {
+
+Engine::Engine(const Setup& setup)
+    : _log(setup.log),
+      _store(setup.store),
+      _time(setup.wallClock),
+      _random(setup.seed),
+      _assets(setup.assetFolders),
+      _display(setup.display) {}
+
+Engine::~Engine() {
+    _world.Clear();
+    _store.store.Commit();
+}
+
+void Engine::RunFrame(double realSeconds) {
+    _time.BeginFrame(realSeconds);
+    _scenes.FinishLoading();
+    _world.RunPosted();
+
+    _input.BeginFrame();
+    _world.RunStarts();
+    _world.RunUpdates();
+    _routines.ResumeDue();
+    _tweener.Advance();
+    _routines.ResumeEndOfFrame();
+    _world.RunDestruction();
+
+    _store.store.Commit();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    _world.NotifyFocus(hasFocus);
+    if (!hasFocus) _store.store.Commit();
+}
+
+}  // namespace tindrel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/assets.h"
+#include "engine/core/display.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/core/store.h"
+#include "engine/core/time.h"
+#include "engine/scene/catalogue.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+
+namespace tindrel {
+
+/// One run of the engine: it owns the services that game code reaches through their `Get`, and steps them in the
+/// order of a frame. It draws nothing; whoever has a window draws after each frame. Given the same set-up and inputs
+/// a run repeats exactly, and once destroyed it leaves nothing behind.
+class Engine {
+public:
+    /// The outside world. What is referred to must outlive the engine.
+    struct Setup {
+        const WallClock& wallClock;
+        Store& store;
+        std::uint64_t seed = 1;
+        std::vector<std::filesystem::path> assetFolders{Assets::PackagedFolder()};
+        Display::Facts display;
+        LogSink log = Log::ToStandardError;
+    };
+
+    explicit Engine(const Setup& setup);
+    ~Engine();
+
+    /// `realSeconds` have passed since the frame before.
+    void RunFrame(double realSeconds);
+
+    /// Tells the components, and saves when the focus is lost.
+    void SetFocus(bool hasFocus);
+
+private:
+    Log _log;
+    StoreInPlay _store;
+    Time _time;
+    Random _random;
+    Assets _assets;
+    Display _display;
+    Input _input;
+    RunStorage _runStorage;
+    Routines _routines;
+    Tweener _tweener;
+    Catalogue _catalogue;
+    Scenes _scenes;
+    World _world;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,45 @@
+#include "engine/tween/sequence.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/tween/tweens.h"
+
+namespace tindrel {
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    _duration += seconds;
+    return *this;
+}
+
+Sequence& Sequence::Insert(float at, Tween& tween) {
+    tween._inSequence = true;
+    _lastStart = at;
+    _duration = std::max(_duration, at + tween.TotalSeconds());
+    _entries.insert(std::ranges::upper_bound(_entries, at, {}, &Entry::start), {at, Tweener::Get().Take(tween)});
+    return *this;
+}
+
+Sequence& Sequence::InsertCallback(float at, Callback callback) {
+    return Insert(at, Tweens::Progress(*_target, 0, [](float) {}).OnComplete(_target, std::move(callback)));
+}
+
+void Sequence::Show(float progress) {
+    const double time = progress < 1 ? progress * _duration : std::numeric_limits<double>::infinity();
+    for (const Entry& entry : _entries) {
+        if (!IsRunning()) return;
+        entry.tween->Seek(time - entry.start);
+    }
+}
+
+void Sequence::Rewind() {
+    for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
+        Tween& tween = *entry->tween;
+        tween._finished = false;
+        tween._loopsDone = 0;
+        tween.Rewind();
+        if (tween.IsRunning() && tween._begun) tween.Show(0);
+    }
+}
+
+}  // namespace tindrel
