@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/remote_values.h"
+
+namespace tindrel {
+
+/// The text that a fetch brought, or why it brought none.
+struct Download {
+    std::string body;
+    std::string error;  ///< Empty for none.
+};
+
+/// Remote values that arrive as one JSON object. Each is held as text, so 30 and "30" are the same number, and a
+/// nested object is the JSON that spells it. A download that cannot be used is logged and changes nothing.
+class JsonRemoteValues : public RemoteValues {
+public:
+    static constexpr std::size_t MAX_BYTES = std::size_t{256} * 1024;
+
+    void SetDefaults(std::map<std::string, std::string> defaults) override { _state.defaults = std::move(defaults); }
+    void Fetch(std::chrono::seconds cacheExpiration, Reply<FetchOutcome> done) override;
+    void Activate(Reply<> done) override;
+    FetchInfo LastFetch() const override { return _state.lastFetch; }
+
+    bool Holds(const std::string& key) const override { return Text(key).has_value(); }
+    std::optional<bool> Boolean(const std::string& key) const override;
+    std::optional<double> Number(const std::string& key) const override;
+    std::optional<std::string> Text(const std::string& key) const override;
+
+    void Pump() override;
+    void EndRun() override { _state = {}; }
+
+protected:
+    /// Called in each pump while a fetch is wanted, until it has the download. It must not wait.
+    virtual std::optional<Download> Poll() = 0;
+
+private:
+    using Values = std::map<std::string, std::string>;
+
+    struct State {
+        Values defaults;
+        Values fetched;
+        Values active;
+        FetchInfo lastFetch;
+        std::vector<Reply<FetchOutcome>> waiting;
+    };
+
+    FetchOutcome Receive(const Download& download);
+
+    State _state;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,42 @@
+#include "platform/service_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+
+namespace tindrel {
+namespace {
+
+constexpr char SETTINGS_FILE[] = "data/services.json";
+
+AdUnitIds ReadAdUnits(const nlohmann::json& units) {
+    return {.interstitial = units.at("interstitial").get<std::vector<std::string>>(),
+            .rewarded = units.at("rewarded").get<std::vector<std::string>>(),
+            .banner = units.at("banner").get<std::string>(),
+            .mrec = units.at("mrec").get<std::string>()};
+}
+
+}  // namespace
+
+ServiceSettings ServiceSettings::Packaged() {
+    return Parse(ReadFile(Assets::PackagedFolder() / SETTINGS_FILE).value_or(""));
+}
+
+ServiceSettings ServiceSettings::Parse(std::string_view text) {
+    try {
+        const auto file = nlohmann::json::parse(text);
+        ServiceSettings settings;
+        file.at("remoteUrl").get_to(settings.remoteUrl);
+        file.at("attributionHost").get_to(settings.attributionHost);
+        file.at("adsUserId").get_to(settings.adsUserId);
+        settings.androidAdUnits = ReadAdUnits(file.at("adUnits").at("android"));
+        settings.iosAdUnits = ReadAdUnits(file.at("adUnits").at("ios"));
+        return settings;
+    } catch (const nlohmann::json::exception& error) {
+        Log::Error("{}: {}", SETTINGS_FILE, error.what());
+        return {};
+    }
+}
+
+}  // namespace tindrel
