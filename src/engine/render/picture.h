@@ -7,6 +7,8 @@
 
 namespace tindrel {
 
+struct Bitmap;
+
 /// Names a vector picture: "ui/coin" is the asset art/ui/coin.svg. It is cheap to copy and needs no renderer; the file
 /// is first read when its size is asked for or it is drawn. A missing one is logged by name, once, and draws nothing.
 class Picture {
@@ -34,6 +36,9 @@ public:
 
     /// The root's `data-slice`; all zero without one.
     Slices Borders() const;
+
+    /// Stretched to exactly that many pixels, with straight alpha. Empty when the file cannot be drawn.
+    Bitmap Rasterize(glm::ivec2 pixels) const;
 
 private:
     std::string _name;

@@ -1,0 +1,94 @@
+#include "engine/render/text.h"
+
+#include <string>
+
+#include <utf8proc.h>
+
+#include "engine/render/font.h"
+
+namespace tindrel {
+
+namespace {
+
+constexpr float LINE_HEIGHT = 1.16f;
+
+/// Room between letters beyond the typeface's own, which their outlines need.
+constexpr float TRACKING = 0.015f;
+
+using Line = std::u32string_view;
+
+/// Bytes that are not UTF-8 become question marks.
+std::u32string Decode(std::string_view text) {
+    std::u32string codes;
+    while (!text.empty()) {
+        utf8proc_int32_t code = 0;
+        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                             static_cast<utf8proc_ssize_t>(text.size()), &code);
+        codes += length > 0 ? static_cast<char32_t>(code) : U'?';
+        text.remove_prefix(length > 0 ? static_cast<std::size_t>(length) : 1);
+    }
+    return codes;
+}
+
+float AdvanceAt(Line line, std::size_t index) {
+    const bool isLast = index + 1 == line.size();
+    return isLast ? Font::Get().Advance(line[index], 0) : Font::Get().Advance(line[index], line[index + 1]) + TRACKING;
+}
+
+float Width(Line line) {
+    float width = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) width += AdvanceAt(line, i);
+    return width;
+}
+
+/// As many words as fit, and at least one.
+Line FirstLine(Line text, float wrapWidth) {
+    const Line paragraph = text.substr(0, text.find(U'\n'));
+    if (wrapWidth <= 0) return paragraph;
+
+    Line fitting = paragraph.substr(0, paragraph.find(U' '));
+    while (fitting.size() < paragraph.size()) {
+        const Line longer = paragraph.substr(0, paragraph.find(U' ', fitting.size() + 1));
+        if (Width(longer) > wrapWidth) break;
+        fitting = longer;
+    }
+    return fitting;
+}
+
+std::vector<Line> BreakIntoLines(Line text, float wrapWidth) {
+    std::vector<Line> lines{FirstLine(text, wrapWidth)};
+    while (lines.back().size() < text.size()) {
+        text.remove_prefix(lines.back().size() + 1);
+        lines.push_back(FirstLine(text, wrapWidth));
+    }
+    return lines;
+}
+
+float LineStart(Align align, float lineWidth, float blockWidth) {
+    if (align == Align::LEFT) return -blockWidth / 2;
+    return align == Align::RIGHT ? blockWidth / 2 - lineWidth : -lineWidth / 2;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, Align align, float wrapWidth) {
+    const std::u32string codes = Decode(text);
+    const std::vector<Line> lines = BreakIntoLines(codes, wrapWidth);
+
+    TextLayout layout;
+    layout.size.y = static_cast<float>(lines.size()) * LINE_HEIGHT;
+    for (const Line line : lines) layout.size.x = std::max(layout.size.x, Width(line));
+
+    Vec2 pen{0, (layout.size.y - LINE_HEIGHT - Font::CAP_HEIGHT) / 2};
+    for (const Line line : lines) {
+        pen.x = LineStart(align, Width(line), layout.size.x);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] > U' ') layout.glyphs.push_back({line[i], pen});
+            pen.x += AdvanceAt(line, i);
+        }
+        pen.y -= LINE_HEIGHT;
+    }
+    return layout;
+}
+
+}  // namespace tindrel
