@@ -21,12 +21,14 @@ void Engine::RunFrame(double realSeconds) {
     _world.RunPosted();
 
     _input.BeginFrame();
+    _ui.BeginFrame();
     _world.RunStarts();
     _world.RunUpdates();
     _routines.ResumeDue();
     _tweener.Advance();
     _routines.ResumeEndOfFrame();
     _world.RunDestruction();
+    _ui.EndFrame();
 
     _store.store.Commit();
 }

@@ -16,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 
 namespace tindrel {
 
@@ -54,6 +55,7 @@ private:
     RunStorage _runStorage;
     Routines _routines;
     Tweener _tweener;
+    Ui _ui;
     Catalogue _catalogue;
     Scenes _scenes;
     World _world;
