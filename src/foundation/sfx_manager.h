@@ -1,26 +1,23 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "foundation/configs.h"
 #include "foundation/singleton.h"
 
 namespace tindrel {
 
-class AudioClip;
 class AudioSource;
 
 /// Plays the music and the effects and makes the short vibrations, as far as the player's settings allow. Shots have a
 /// source of their own, where rapid fire is thinned out and rises in pitch. Volumes run from 0 to 1.
 class SFXManager final : public Singleton<SFXManager>, public PerFrame {
 public:
-    using Clip = std::shared_ptr<const AudioClip>;
-
     struct Parts {
-        std::vector<Clip> listSound;  ///< In the order of SOUND_INDEX.
+        std::vector<AudioClip> listSound;  ///< In the order of SOUND_INDEX.
         Ref<AudioSource> soundAudio;
         Ref<AudioSource> musicAudio;
         Ref<AudioSource> shooterAudio;
@@ -43,7 +40,7 @@ public:
 
     /// After that many seconds of game time.
     void PlayDelayedSound(Configs::SOUND_INDEX soundIndex, float delay);
-    void PlayAudioData(const Clip& clip, float volume = 1);
+    void PlayAudioData(const AudioClip& clip, float volume = 1);
     void PlayShooterSound(float volume);
     void StopSFXAudio();
 
@@ -69,9 +66,10 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    /// Null when the list has none.
-    Clip ClipOf(Configs::SOUND_INDEX soundIndex) const;
+    /// Silence when the list has none.
+    AudioClip ClipOf(Configs::SOUND_INDEX soundIndex) const;
 
+    float SinceLastShot() const;
     void UpdateShooterPitch(float sinceLastShot);
     void FollowTargetPitch();
     Routine TrackShooterSound();

@@ -1,13 +1,13 @@
 #pragma once
 
-/// The device's vibrator. Durations are milliseconds. Each call answers false when the device cannot do it.
+/// The device's vibrator. Durations are milliseconds. A vibration answers false when the device cannot make it.
 
 #include <cstdint>
 #include <span>
 
 namespace tindrel::Vibration {
 
-/// The only one that follows the player's setting.
+/// Follows the player's setting, which the other two do not.
 bool Vibrate(std::int64_t milliseconds);
 
 bool Vibrate();
@@ -15,7 +15,10 @@ bool Vibrate();
 /// Pauses and pulses in turn, repeated from that index on; -1 for once.
 bool Vibrate(std::span<const std::int64_t> pattern, int repeat);
 
-bool Cancel();
+/// Follows the player's setting, and logs a failure. True when the device vibrates.
+bool TryVibrate(std::int64_t milliseconds);
+
+void Cancel();
 bool HasVibrator();
 
 }  // namespace tindrel::Vibration

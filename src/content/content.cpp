@@ -1,0 +1,26 @@
+#include "content/content.h"
+
+#include "content/scenes/load_scene.h"
+#include "engine/scene/scenes.h"
+#include "foundation/configs.h"
+
+namespace tindrel {
+namespace {
+
+using Configs::SCENE_INDEX;
+
+void DefineScene(SCENE_INDEX index, std::string name, Scenes::Build build) {
+    Scenes::Get().Define(static_cast<int>(index), std::move(name), std::move(build));
+}
+
+}  // namespace
+
+void RegisterContent([[maybe_unused]] bool dev) {
+    DefineScene(SCENE_INDEX::LOAD, "LOAD", BuildLoadScene);
+
+    DefineScene(SCENE_INDEX::HOME, "HOME", [](Node&) {});
+
+    DefineScene(SCENE_INDEX::MAIN, "MAIN", [](Node&) {});
+}
+
+}  // namespace tindrel

@@ -1,0 +1,29 @@
+#include "content/scenes/load_scene.h"
+
+#include "content/sound.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "foundation/event_manager.h"
+#include "foundation/lives_manager.h"
+#include "foundation/user_data.h"
+
+namespace tindrel {
+namespace {
+
+/// They are created in this order.
+void BuildLastingManagers(Node& root) {
+    root.Name = "Managers";
+    root.Add<EventManager>();
+    root.Add<UserData>();
+    root.AddChild("LivesManager").Add<LivesManager>();
+    BuildSound(root.AddChild("SFXManager"));
+}
+
+}  // namespace
+
+void BuildLoadScene(Node& /*root*/) {
+    Instantiate(BuildLastingManagers, &World::Get().LastingRoot());
+    Scenes::Get().Load(static_cast<int>(Configs::SCENE_INDEX::MAIN));
+}
+
+}  // namespace tindrel
