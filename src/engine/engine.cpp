@@ -8,7 +8,8 @@ Engine::Engine(const Setup& setup)
       _time(setup.wallClock),
       _random(setup.seed),
       _assets(setup.assetFolders),
-      _display(setup.display) {}
+      _display(setup.display),
+      _audio(setup.audio) {}
 
 Engine::~Engine() {
     _world.Clear();
@@ -23,13 +24,16 @@ void Engine::RunFrame(double realSeconds) {
     _input.BeginFrame();
     _ui.BeginFrame();
     _world.RunStarts();
+    _triggers.Step();
     _world.RunUpdates();
     _routines.ResumeDue();
     _tweener.Advance();
+    _animators.Advance();
     _routines.ResumeEndOfFrame();
     _world.RunDestruction();
     _ui.EndFrame();
 
+    _audio.Update();
     _store.store.Commit();
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/assets.h"
 #include "engine/core/display.h"
 #include "engine/core/input.h"
@@ -12,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/store.h"
 #include "engine/core/time.h"
+#include "engine/physics/trigger.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -33,6 +36,7 @@ public:
         std::vector<std::filesystem::path> assetFolders{Assets::PackagedFolder()};
         Display::Facts display;
         LogSink log = Log::ToStandardError;
+        AudioDevice* audio = nullptr;  ///< Null is silence.
     };
 
     explicit Engine(const Setup& setup);
@@ -52,9 +56,12 @@ private:
     Assets _assets;
     Display _display;
     Input _input;
+    Audio _audio;
     RunStorage _runStorage;
     Routines _routines;
     Tweener _tweener;
+    Animators _animators;
+    Triggers _triggers;
     Ui _ui;
     Catalogue _catalogue;
     Scenes _scenes;

@@ -9,7 +9,8 @@ void EngineFixture::Restart() {
     engine.emplace(Engine::Setup{.wallClock = clock,
                                  .store = store,
                                  .assetFolders = assetFolders,
-                                 .log = [this](LogLevel, std::string_view line) { log.emplace_back(line); }});
+                                 .log = [this](LogLevel, std::string_view line) { log.emplace_back(line); },
+                                 .audio = &audio});
 }
 
 void EngineFixture::RunFrames(int count) {

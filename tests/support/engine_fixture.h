@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "support/recording_audio_device.h"
 
 namespace tindrel {
 
@@ -35,6 +36,7 @@ protected:
     std::vector<std::filesystem::path> assetFolders{Assets::PackagedFolder()};  ///< For the next restart.
     VirtualClock clock;
     Store store;
+    RecordingAudioDevice audio;
     std::vector<std::string> log;
     std::optional<Engine> engine;
 };

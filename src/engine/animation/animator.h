@@ -62,8 +62,12 @@ private:
     const State* Find(std::string_view name) const;
     State* Bind(std::string_view name);
     std::size_t ChannelFor(const Track& track);
+    void SwitchTo(const State* state, float fadeSeconds);
     void Advance();
-    void ShowPose();
+    void Finish();
+
+    /// False when showing it led to another clip, or to none.
+    bool ShowPose();
 
     Clips _clips;
     std::vector<State> _states;  ///< One for each clip.
@@ -72,6 +76,7 @@ private:
     double _time = 0;
     float _fadeSeconds = 0;
     float _fadeElapsed = 0;
+    int _switches = 0;
 };
 
 /// Advances the animators of the running game.

@@ -69,16 +69,21 @@ private:
 class Audio : public Service<Audio> {
 public:
     /// Null is silence.
-    explicit Audio(AudioDevice* device) : _device(device) {}
+    explicit Audio(AudioDevice* device) : _device(device ? *device : _silence) {}
 
-    void Update() const {
-        if (_device) _device->Update();
-    }
+    void Update() const { _device.Update(); }
 
 private:
     friend class AudioSource;
 
-    AudioDevice* _device;
+    struct Silence final : AudioDevice {
+        void Start(VoiceId, const AudioClip&, const VoiceSettings&) override {}
+        void Adjust(VoiceId, const VoiceSettings&) override {}
+        void Stop(VoiceId) override {}
+    };
+
+    Silence _silence;
+    AudioDevice& _device;
     VoiceId _lastVoice = 0;
 };
 

@@ -1,10 +1,15 @@
 #include "engine/core/store.h"
 
+#include "engine/core/store_file.h"
+
 namespace tindrel {
 
-class Store::File {};
-
 Store::Store() = default;
+
+Store::Store(const std::filesystem::path& file) : _file(std::make_unique<File>(file)) {
+    _values = _file->Load();
+}
+
 Store::~Store() = default;
 
 const Store::Value* Store::Find(std::string_view key) const {
@@ -19,6 +24,7 @@ void Store::Write(std::string_view key, Value value) {
 }
 
 bool Store::Commit() {
+    if (_file && !_unsaved.empty() && !_file->Save(_values, _unsaved)) return false;
     _unsaved.clear();
     return true;
 }

@@ -13,6 +13,7 @@ void Time::BeginFrame(double realSeconds) {
     const double scaled = _suspended ? 0 : unscaled * _scale;
     ++_frame;
     _real += realSeconds;
+    _unscaled += unscaled;
     _now += scaled;
     _unscaledDelta = static_cast<float>(unscaled);
     _delta = static_cast<float>(scaled);

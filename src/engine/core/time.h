@@ -23,6 +23,7 @@ public:
     static float Delta() { return Get()._delta; }
     static float UnscaledDelta() { return Get()._unscaledDelta; }
     static double Now() { return Get()._now; }
+    static double Unscaled() { return Get()._unscaled; }
     static double Real() { return Get()._real; }
     static std::int64_t Frame() { return Get()._frame; }
 
@@ -43,6 +44,7 @@ public:
 private:
     const WallClock& _wallClock;
     double _now = 0;
+    double _unscaled = 0;
     double _real = 0;
     std::int64_t _frame = 0;
     float _delta = 0;

@@ -87,7 +87,8 @@ void Node::DestroyNow() {
     RefreshActivity();
 
     for (Component* component : GetAllInChildren<Component>(Search::ALL)) {
-        if (!std::exchange(component->_created, false)) continue;
+        // An earlier destruction step may have moved it to safety.
+        if (!component->Self().IsWithin(*this) || !std::exchange(component->_created, false)) continue;
         component->_enabled = false;
         component->StopAllRoutines();
         // Destruction began inside another change of activity, whose calls have not all been made.

@@ -37,7 +37,12 @@ void RunningRoutine::Enter(Routine::Handle routine) {
 void RunningRoutine::Resume() {
     while (IsAlive()) {
         const Routine::Handle innermost = _calls.back();
-        innermost.resume();
+        try {
+            innermost.resume();
+        } catch (...) {
+            Stop();
+            throw;
+        }
         if (innermost.done()) {
             _calls.pop_back();
             if (_calls.empty()) Stop();
@@ -73,6 +78,9 @@ void Routines::ResumeEndOfFrame() {
         RunningRoutine& running = *_running[i];
         if (running._waitsFor == Wait::Kind::END_OF_FRAME && Time::Frame() >= running._dueFrame) running.Resume();
     }
+}
+
+void Routines::DropStopped() {
     std::erase_if(_running, [](const auto& running) { return !running->IsAlive(); });
 }
 

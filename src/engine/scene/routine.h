@@ -127,6 +127,9 @@ public:
     void ResumeDue();
     void ResumeEndOfFrame();
 
+    /// Unwinds the routines that are over. Their locals may still use their component, so its memory must outlast this.
+    void DropStopped();
+
     std::size_t Count() const;
 
 private:

@@ -32,6 +32,7 @@ void World::Clear() {
     _lasting->DestroyNow();
     _lasting = &_top.AddChild("Lasting");
     _posted.clear();
+    Routines::Get().DropStopped();
 }
 
 std::size_t World::NodeCount() const {
@@ -77,6 +78,7 @@ void World::RunDestruction() {
             if (node) node->DestroyNow();
         }
     }
+    Routines::Get().DropStopped();
     _graveyard.clear();
 }
 

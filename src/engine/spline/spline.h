@@ -33,10 +33,10 @@ public:
     Vec3 Tangent(float fraction) const;
 
 private:
-    /// The curve's index plus the parameter within it.
-    float ParameterAt(float fraction) const;
-    Vec3 PointAt(float parameter) const;
-    int CurveCount() const;
+    struct Place;
+
+    Place PlaceAt(float fraction) const;
+    Place PlaceInStep(std::size_t step, float within) const;
 
     std::vector<Knot> _knots;
     std::vector<float> _distances;  ///< From the start, at even steps of the parameter.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/tween/tweens.h"
 
@@ -13,6 +14,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::Insert(float at, Tween& tween) {
+    if (tween._loops == FOREVER) throw std::logic_error("A tween without an end cannot be part of a sequence");
     tween._inSequence = true;
     _lastStart = at;
     _duration = std::max(_duration, at + tween.TotalSeconds());
@@ -38,7 +40,8 @@ void Sequence::Rewind() {
         tween._finished = false;
         tween._loopsDone = 0;
         tween.Rewind();
-        if (tween.IsRunning() && tween._begun) tween.Show(0);
+        // An inner sequence has just rewound its own tweens; showing it would make its first calls too early.
+        if (tween.IsRunning() && tween._begun && !dynamic_cast<Sequence*>(&tween)) tween.Show(0);
     }
 }
 

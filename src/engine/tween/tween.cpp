@@ -19,7 +19,7 @@ Tween& Tween::SetDelay(float seconds) {
 }
 
 Tween& Tween::SetLoops(int count, Loop loop) {
-    _loops = count;
+    _loops = count == FOREVER ? FOREVER : std::max(count, 1);
     _loop = loop;
     return *this;
 }
