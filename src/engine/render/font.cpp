@@ -28,6 +28,25 @@ std::string Utf8(char32_t code) {
     return {bytes.begin(), bytes.begin() + utf8proc_encode_char(static_cast<utf8proc_int32_t>(code), bytes.data())};
 }
 
+/// Without the blank rows and columns around it.
+Font::Glyph Trimmed(const Font::Glyph& glyph) {
+    const Bitmap& whole = glyph.coverage;
+    glm::ivec2 first = whole.size;
+    glm::ivec2 last(-1);
+    for (int y = 0; y < whole.size.y; ++y) {
+        for (int x = 0; x < whole.size.x; ++x) {
+            if (whole.At(x, y).a == 0) continue;
+            first = glm::min(first, {x, y});
+            last = glm::max(last, {x, y});
+        }
+    }
+    if (last.x < 0) return {};
+
+    Bitmap inked(last - first + 1);
+    for (int y = 0; y < inked.size.y; ++y) std::copy_n(&whole.At(first.x, first.y + y), inked.size.x, &inked.At(0, y));
+    return {std::move(inked), glyph.corner + glm::ivec2(first.x, -first.y)};
+}
+
 }  // namespace
 
 Font::Font() : _file(Assets::Read(FONT_FILE).value_or("")) {
@@ -77,7 +96,7 @@ Font::Glyph Font::Draw(char32_t code) const {
     int top = 0;
     if (!_forDrawing || TTF_GlyphMetrics32(_forDrawing, code, &left, nullptr, nullptr, &top, nullptr) != 0) return {};
     const Surface surface(TTF_RenderGlyph32_Blended(_forDrawing, code, {255, 255, 255, 255}));
-    return {ToBitmap(surface), {std::min(left, 0), std::max(top, TTF_FontAscent(_forDrawing))}};
+    return Trimmed({ToBitmap(surface), {std::min(left, 0), std::max(top, TTF_FontAscent(_forDrawing))}});
 }
 
 }  // namespace tindrel

@@ -1,0 +1,52 @@
+#include "engine/host/gl_window.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+namespace tindrel {
+
+namespace {
+
+/// Where it finds no display, SDL falls back on a driver that shows nothing. That is only of use when asked for.
+bool FellBackOnNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+}  // namespace
+
+Video::Video(Kind kind) {
+    const bool offscreen = kind == Kind::OFFSCREEN;
+
+    // With no window to close, an interrupt is to end the process, not to wait in the event queue.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (SDL_VideoInit(offscreen ? "offscreen" : nullptr) != 0) {
+        throw std::runtime_error(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
+    }
+    if (!offscreen && FellBackOnNothing()) {
+        SDL_VideoQuit();
+        throw std::runtime_error("There is no display to open a window on.");
+    }
+}
+
+Video::~Video() {
+    SDL_VideoQuit();
+}
+
+GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   flags | SDL_WINDOW_OPENGL));
+    if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+    if (!_context) throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({}).", SDL_GetError()));
+}
+
+}  // namespace tindrel
