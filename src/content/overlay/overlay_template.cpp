@@ -1,0 +1,95 @@
+#include "content/overlay/overlay_template.h"
+
+#include "content/kit/widgets.h"
+#include "engine/render/camera.h"
+#include "screens/framework/animate_text.h"
+#include "screens/framework/cover.h"
+#include "screens/framework/safe_area.h"
+#include "screens/framework/toast.h"
+#include "screens/framework/ui_manager.h"
+
+namespace tindrel {
+
+using namespace Kit;
+
+namespace {
+
+constexpr float TOP_BAR_Y = -105;
+constexpr Rgba COUNTER = NAVY.WithAlpha(0.82f);
+
+Toast& BuildToast(Node& root) {
+    Rect::Of(root).SetPlace(At(0, 0, 600, 116));
+    AddImage(root, Whole(-5), "ui/rounded", WHITE);
+    AddImage(root, Whole(), "ui/rounded", NAVY);
+    return root.Add<Toast>(Toast::Parts{.text = AddLabel(root, Inset(44, 0, 44, 0), "", Plain(54, WHITE)),
+                                        .canvasGroup = root.Add<AlphaGroup>()});
+}
+
+Cover& AddCover(Node& parent) {
+    Image& sky = AddBackdrop(parent, Hex(0x434AA8));
+    sky.TopColor = Hex(0x6872DE);
+    Node& cover = sky.Self();
+    KeepPulsing(AddImage(cover, At(0, 60), "ui/logo").Self(), 1.04f, 1.6f);
+    cover.Add<AlphaGroup>();
+    cover.SetActive(false);
+    return cover.Add<Cover>();
+}
+
+Button& AddLives(UIManager::Parts& parts) {
+    Button& button = AddBareButton(*parts.safeArea, At(Anchor::TOP, -30, TOP_BAR_Y, 340, TOUCH_SIZE));
+    Node& face = FaceOf(button);
+    AddImage(face, At(30, 0, 270, 82), "ui/pill", COUNTER);
+    parts.timerGroup = button.Self();
+    parts.timerText = AddLabel(face, At(56, 0, 170, 0), "", Outlined(56));
+    parts.heartIcon = AddImage(face, At(-100, 0, 128, 128), "ui/heart");
+    parts.heartCountText = AddLabel(face, At(-100, 4), "", Outlined(58));
+    return button;
+}
+
+struct CoinButtons {
+    Button& counter;
+    Button& plus;
+};
+
+CoinButtons AddCoins(UIManager::Parts& parts) {
+    parts.coinGroup = AddGroup(*parts.safeArea, At(Anchor::TOP_RIGHT, -150, TOP_BAR_Y));
+    Node& frame = parts.coinGroup->Self();
+
+    Button& counter = AddBareButton(frame, At(-30, 0, 310, TOUCH_SIZE));
+    AddImage(FaceOf(counter), At(24, 0, 250, 82), "ui/pill", COUNTER);
+    parts.textCoin = AddLabel(FaceOf(counter), At(50, 0, 156, 0), "0", Outlined(56)).Self().Add<AnimateText>();
+    parts.coin = AddImage(frame, At(-124, 0, 104, 104), "ui/coin").Frame();
+
+    Button& plus = AddBareButton(frame, At(-124, 0, TOUCH_SIZE, TOUCH_SIZE));
+    AddImage(AddImage(FaceOf(plus), At(36, -34, 56, 56), "ui/badge_green").Self(), Whole(11), "ui/plus");
+    parts.plusCoinIcon = plus.Self();
+    return {counter, plus};
+}
+
+}  // namespace
+
+UIManager& BuildOverlay(Node& root) {
+    Camera& camera = root.AddChild("CameraUI").Add<Camera>();
+    camera.Size = Canvas::DEFAULT_VIEW_SIZE;
+    camera.Layers = 0;
+
+    Canvas& canvas = AddCanvas(root, "Popups", Order::POPUPS);
+    canvas.SetCamera(&camera);
+    Node& screen = canvas.Self();
+
+    UIManager::Parts parts{.cameraUI = camera,
+                           .popupParent = AddRect(screen, Whole(), "PopupParent"),
+                           .overlay = AddRect(screen, Whole(), "Overlay"),
+                           .blockScreen = AddBackdrop(screen, CLEAR).Self(),
+                           .splashScreen = AddCover(screen),
+                           .adScreen = AddCover(screen),
+                           .toast = BuildToast};
+    parts.blockScreen->SetActive(false);
+    parts.safeArea = AddRect(*parts.overlay, Whole(), "SafeArea").Add<SafeArea>().Self();
+    AddLives(parts);
+    AddCoins(parts);
+
+    return root.Add<UIManager>(parts);
+}
+
+}  // namespace tindrel

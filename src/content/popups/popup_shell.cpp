@@ -1,0 +1,22 @@
+#include "content/popups/popup_shell.h"
+
+namespace tindrel {
+
+using namespace Kit;
+
+Popup::Shell AddShell(Node& root, Pause pause) {
+    Rect::Of(root).SetPlace(Whole());
+    return {
+        .mask = AddBackdrop(root, NIGHT), .panel = AddGroup(root, Whole(), "Panel"), .isPause = pause == Pause::YES};
+}
+
+Dialog AddDialog(Node& root, const PanelLook& look, Pause pause) {
+    const Popup::Shell shell = AddShell(root, pause);
+    return {shell, AddPanel(shell.panel->Self(), look)};
+}
+
+void TrackPresses(Button& button, const Popup& popup, PopupDataTracking::TRIGGER_BUTTON trigger) {
+    button.Bind<&PopupDataTracking::LogEvent>(button.Self().Add<PopupDataTracking>(TypeName(typeid(popup)), trigger));
+}
+
+}  // namespace tindrel

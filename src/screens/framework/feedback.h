@@ -1,0 +1,10 @@
+#pragma once
+
+/// What a press sounds and feels like.
+
+namespace tindrel {
+
+void PlayButtonSound();
+void VibrateLightest();
+
+}  // namespace tindrel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tindrel {
+
+class AlphaGroup;
+class Image;
+class Sequence;
+class Tween;
+
+/// Base of every dialog: a panel over a dimmed backdrop. `UIManager` shows it; its own buttons close it. It goes
+/// hidden, showing, shown, hiding and hidden again, and its buttons do nothing while it moves.
+class Popup : public Component {
+public:
+    /// What every popup's template wires.
+    struct Shell {
+        Ref<Image> mask;
+        Ref<AlphaGroup> panel;
+        float targetAlpha = 0.7f;
+        float targetScale = 1;
+        bool isPause = false;  ///< Game time stands still while it is up.
+    };
+
+    explicit Popup(Shell shell) : _shell(std::move(shell)) {}
+
+    /// False while it shows or hides.
+    bool IsAllowClick = true;
+
+    /// Pops in.
+    virtual void OnShow();
+    virtual void OnFadeIn();
+
+    /// Closes, fading or shrinking, and then calls back. While the popup moves, request and callback are dropped.
+    virtual void OnClickHide(bool isFade, Callback callback = {});
+    virtual void OnFadeOut(Callback callback);
+    void OnHide(Callback callback);
+
+    /// The state from which a show starts: filling its parent, with nothing to see.
+    void Reset();
+
+    /// Drops a show or hide under way, so that the popup can be shown afresh.
+    void Interrupt();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Makes the tween part of the show: it ignores the time scale, and `Interrupt` stops it.
+    Tween& Showing(Tween& tween);
+
+    /// An empty hide to insert tweens into. The popup is switched off at its end, and then the callback runs.
+    Sequence& BeginHide(Callback callback);
+
+    Shell _shell;
+
+private:
+    Ref<Tween> _hide;
+};
+
+}  // namespace tindrel

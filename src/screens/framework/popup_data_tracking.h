@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace tindrel {
+
+/// Reports the presses of one button of a popup to analytics.
+class PopupDataTracking final : public Component {
+public:
+    enum class TRIGGER_BUTTON { USE_COIN = 0, WATCH_ADS = 1, CLOSE = 3, CONFIRM = 4 };
+
+    /// `name` is the popup's type name.
+    PopupDataTracking(std::string name, TRIGGER_BUTTON triggerButton)
+        : _name(std::move(name)), _triggerButton(triggerButton) {}
+
+    void LogEvent();
+
+private:
+    std::string _name;
+    TRIGGER_BUTTON _triggerButton;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,196 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/type_name.h"
+#include "engine/scene/world.h"
+#include "foundation/screen_overlay.h"
+#include "foundation/singleton.h"
+#include "screens/framework/popup.h"
+
+namespace tindrel {
+
+class AnimateText;
+class BtnBooster;
+class Camera;
+class Cover;
+class HighlightOverlay;
+class Label;
+class Rect;
+class Toast;
+struct ChestReward;
+
+/// Owns what lies over every scene, for the whole run: the popups, the top bar, toasts, flying coins and the covers.
+///
+/// A popup is built from the template "Popups/" + its type name when it is first shown, and kept from then on. There
+/// is no stack: the one shown last is on top. When a template is missing, that is logged and nothing shows.
+class UIManager final : public Singleton<UIManager>, public ScreenOverlay {
+public:
+    struct Parts {
+        Ref<Camera> cameraUI;
+        Ref<tindrel::HighlightOverlay> highlightOverlay;
+        Ref<Node> popupParent;  ///< Beneath the top bar.
+        Ref<Node> overlay;      ///< Above it: most popups, toasts and flying coins.
+        Ref<Node> safeArea;     ///< The top bar; a child of the overlay.
+        Ref<Rect> coin;         ///< The icon, on the coin frame. Flying coins look like it.
+        Ref<AnimateText> textCoin;
+        Ref<AlphaGroup> coinGroup;
+        Ref<Node> plusCoinIcon;
+        Ref<Node> timerGroup;
+        Ref<Image> heartIcon;
+        Ref<Label> heartCountText;
+        Ref<Label> timerText;
+        Ref<Node> blockScreen;
+        Ref<Cover> splashScreen;
+        Ref<Cover> adScreen;
+        Template<Toast> toast;
+    };
+
+    explicit UIManager(Parts parts) : _parts(std::move(parts)) {}
+
+    bool IsShowPopup = false;
+    bool IsShowShop = false;  ///< The shop is open as a popup.
+
+    /// What `ShowQueuePopup` runs, oldest first.
+    std::deque<Callback> PopupQueue;
+
+    // The registry
+
+    /// Switches the popup on, in front, without animating it. Null when it has no template.
+    template <class T>
+    T* ShowPopup() {
+        return dynamic_cast<T*>(Activate(TypeName<T>()));
+    }
+
+    /// Null for a popup that was never shown.
+    template <class T>
+    T* GetPopup() const {
+        return dynamic_cast<T*>(Find(TypeName<T>()));
+    }
+
+    template <class T>
+    bool IsPopupShowing() const {
+        const Popup* popup = Find(TypeName<T>());
+        return popup && popup->Self().IsActive();
+    }
+
+    /// The popups that are up, by type name.
+    std::map<std::string, Popup*> OpenPopups() const;
+
+    /// Starts the popup's show, also when it was in the middle of another or of its hide.
+    static void SetDataPopup(Popup& popup, bool isFade);
+
+    void ShowQueuePopup();
+
+    // The popups around a level
+
+    void ShowGetView(BtnBooster& booter, std::function<void(bool isAds)> callback, bool isAllowCoin);
+    void ShowWinView();
+    void ShowGameplaySettingPopup();
+    void ShowHomeSettingPopup();
+    void ShowNoSpacePopup();
+    void ShowUnstuckGridPopup();
+    void ShowLoseGameView();
+    void ShowRestartPopup();
+    void ShowIncomingAdsView();
+    void ShowCancelView();
+    void ShowGetMoreLivesPopup();
+    void ShowBuyCoinPopup();
+    void ShowBuyHeartPopup(bool continuePlaying, std::string_view placementDetail);
+    void ShowBuyHeartView();
+
+    // Rating, daily tasks and the shop
+
+    void ShowRateView();
+    void ShowDailyTask();
+    void ShowRewardView(std::vector<ChestReward> rewards);
+
+    /// Opens the shop in whichever way suits the scene.
+    void CallShowShop(std::string_view placement);
+    void CallShowShopByCoinBtn();
+    void ShowShopFromGame(std::string_view placement);
+    void ShowShopFromHome(std::string_view placement);
+    void ShowShopView(std::string_view placement);
+
+    // Toasts, coins and covers
+
+    void ShowToast(std::string_view message) override;
+    void ShowRewardAnimation(Vec3 position, int count) override;
+    void ShowSplashScreen(Callback onShowUp, Callback onComplete, bool isAutoClose) override;
+    void DisableSplashScreen(Callback callback) override;
+    void ShowSplash(bool isAutoClose, Callback callback) override;
+    void HideSplash(bool isFade, Callback callback) override;
+    void SetToggleBlockScreen(bool isBlock) override;
+
+    /// A cover or the blocker keeps all input from the screen.
+    bool IsInputBlocked() const;
+
+    // The top bar
+
+    void ShowHeartTimer(bool isShow) override;
+    void ShowPlusCoinIcon(bool isShow);
+    void EnableCoinGroup(bool isEnable);
+    void MoveBackBackSideFrameCoin(bool moveOut);
+
+    /// Puts the top bar back beneath the overlay's popups.
+    void SetFirsrtSiblingSafeArea();
+    void UpdateCoin();
+    void UpdateHeartCount();
+    void UpdateHeartTimer();
+
+    // The look of this run
+
+    int ThemeIndex() const override { return _themeIndex; }
+    void SetThemeIndex(int themeIndex) { _themeIndex = std::max(themeIndex, 0); }
+    bool IsEnableAltUI() const override { return _isEnableAltUI; }
+    void SetIsEnableAltUI(bool isEnable) { _isEnableAltUI = isEnable; }
+
+    Camera* CameraUI() const { return _parts.cameraUI; }
+    tindrel::HighlightOverlay& HighlightOverlay() const { return *_parts.highlightOverlay; }
+    Node& Overlay() const { return *_parts.overlay; }
+    Rect& Coin() const { return *_parts.coin; }
+    Vec3 CoinPos() const;
+    Rect& CoinIcon() const { return Coin(); }
+    Rect& HeartIcon() const;
+
+private:
+    /// Where a popup stands in relation to the top bar.
+    enum class Layer { BELOW_TOP_BAR, OVERLAY };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+    Popup* Find(const std::string& name) const;
+    Popup* Activate(const std::string& name);
+
+    /// What every show operation begins with. Null when the popup has no template.
+    template <class T>
+    T* Open(Layer layer) {
+        T* popup = ShowPopup<T>();
+        if (popup) Present(*popup, layer);
+        return popup;
+    }
+    void Present(Popup& popup, Layer layer);
+
+    /// Tells analytics that the popup of that name came up.
+    static void LogShown(std::string_view name);
+
+    Node& TakeCoin();
+    Routine PollResolution();
+
+    Parts _parts;
+    std::map<std::string, Ref<Popup>> _popups;
+    std::deque<Ref<Node>> _coinPool;
+    bool _isShowSplash = false;
+    bool _allowToast = true;
+    int _themeIndex = 0;
+    bool _isEnableAltUI = false;
+};
+
+}  // namespace tindrel
