@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/grid_data.h"
+#include "engine/scene/component.h"
+
+namespace tindrel {
+
+class ConnectedShooter;
+class GridController;
+class LockedElement;
+class ShooterController;
+
+/// What stands on one cell of the board. Its node is unturned, at scale 1, and has a `BoxCollider` on it or below it
+/// for taps. A shooter's node also carries its `ShooterController`, and perhaps a pair part and a key or lock.
+class GridElement : public Component {
+public:
+    /// It keeps the cell after it has left the board. A shooter's has its colour.
+    GridData gridData;
+
+    /// Whether its kind lets it be chosen now, whatever the path and the deck.
+    virtual bool CanSelected() const = 0;
+
+    /// These are null when the node has no such part.
+    ShooterController* Shooter() const;
+    tindrel::ConnectedShooter* ConnectedShooter() const { return _connectedShooter; }
+    tindrel::LockedElement* LockedElement() const { return _lockedElement; }
+    void SetConnectShooter(tindrel::ConnectedShooter* part);
+
+    /// The element that a tap on this one moves first.
+    GridElement& ChooseElement();
+
+    bool IsLockByConnectedElement() const;
+    bool IsLockedByKey() const;
+    bool CanMoveOutBoth() const;
+    void UnlockByKey();
+
+    /// The grid of the level that it is part of; null outside a level, where every element counts as free.
+    GridController* Grid() const;
+    bool HasOwnPath() const;
+
+    /// Its own, or its partner's.
+    bool HasPath() const { return HasOwnPath() || CanMoveOutBoth(); }
+
+    /// False in a tunnel's queue, and from the moment it leaves for the deck.
+    bool IsOnBoard() const;
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<tindrel::ConnectedShooter> _connectedShooter;
+    Ref<tindrel::LockedElement> _lockedElement;
+};
+
+}  // namespace tindrel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "foundation/singleton.h"
+
+namespace tindrel {
+
+class Camera;
+
+/// Sits on the camera rig. It frames each level, frames it again when the window changes size, and zooms in for a
+/// super shot. It moves the rig in y and z only; the template gives it its tilt.
+class CameraController final : public Singleton<CameraController>, public PerFrame {
+public:
+    struct Parts {
+        std::vector<Ref<Camera>> listCamera;  ///< On the rig's node or below it.
+        /// The rig's z for a fitted level, by the most shooters in one column.
+        std::vector<float> posCameraZ{3.0f, 3.0f, 3.0f, 3.2f, 3.3f, 3.4f};
+    };
+
+    explicit CameraController(Parts parts) : _parts(std::move(parts)) {}
+
+    /// Makes the width of the bounds fill the view.
+    void SetSizeCamera(const Bounds& bounds, int countShooter);
+    void SetPosition(int countShooter);
+
+    /// The fixed set-up, whose size depends only on the screen's shape.
+    void ResetPosCamera(int countShooter);
+    void CheckRatioScreen();
+
+    /// Zooms in, over a time that grows with `time`: the bullets to be fired.
+    void ShakingCamera(float time);
+
+    /// Zooms back to the level's own framing.
+    void OutShaking();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    /// Ends any zoom, applies the framing, and keeps it for zooming back and for the next change of size.
+    void Frame(std::function<void()> framing);
+    void RememberRest();
+    void KillZoom();
+    void SetSize(float size);
+
+    Parts _parts;
+    float _originSizeCamera = 2.5f;
+    float _restZ = 0;
+    float _restSize = 2.5f;
+    std::function<void()> _framing;
+    Vec2 _framedScreen{};
+};
+
+}  // namespace tindrel
