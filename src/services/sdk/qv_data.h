@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tindrel::QuorvaneSDK {
+
+/// Reads remote values: what the latest fetch stored, in this run or an earlier one, or else the packaged default.
+/// Read a value when it is needed, since a fetch can end at any time.
+///
+/// The defaults load at the start step of `AnalyticsManager`. Before that, and for a key that they do not list, a read
+/// logs a warning and answers 0, false or the empty text.
+class QV_Data {
+public:
+    QV_Data() = delete;
+
+    static int GetIntData(std::string_view key);
+    static bool GetBoolData(std::string_view key);
+    static std::string GetStringData(std::string_view key);
+
+    /// How many interstitials this install has displayed.
+    static int AFInterDisplayedTime();
+    static void SetAFInterDisplayedTime(int count);
+
+    /// Whether interstitials are allowed.
+    static bool MediationEnableAd();
+    static void SetMediationEnableAd(bool isEnabled);
+};
+
+}  // namespace tindrel::QuorvaneSDK
