@@ -1,0 +1,84 @@
+#include "levels/commands.h"
+
+#include <fstream>
+#include <mutex>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "levels/parallel.h"
+#include "levels/players.h"
+
+namespace tindrel {
+namespace {
+
+constexpr std::string_view ADDRESS_PREFIX = "Level";
+
+std::filesystem::path LevelPath(const LevelBatch& batch, const std::string& address) {
+    return batch.assets / "levels" / (address + ".json");
+}
+
+void WriteLevelGroups(const std::filesystem::path& file) {
+    std::ofstream stream(file, std::ios::binary);
+    stream << FormatLevelGroups() << std::flush;
+    if (!stream) throw DataError(file.filename().string(), "cannot be written");
+}
+
+std::string ReportLine(const NamedLevel& named) {
+    const LevelFile& level = named.level;
+    const std::vector<Configs::COLOR> shooters = level.ShooterColors();
+    std::vector<std::string_view> kinds;
+    for (const Feature feature : FeaturesOf(level)) kinds.push_back(ToString(feature));
+
+    const LevelModel model(level);
+    const Odds random = MeasureOdds(model, Player::RANDOM);
+    const Odds greedy = MeasureOdds(model, Player::GREEDY);
+    const std::string name = named.address.substr(named.address.find_first_not_of('0', ADDRESS_PREFIX.size()));
+    return fmt::format("{},{},{},{},{},{:.3f},{:.3f},{:.3f}\n", name, ToString(level.difficulty), shooters.size(),
+                       std::set(shooters.begin(), shooters.end()).size(), fmt::join(kinds, "+"), random.won / 1000.0,
+                       greedy.won / 1000.0, random.stuck / 1000.0);
+}
+
+}  // namespace
+
+std::vector<NamedLevel> ReadLevels(const LevelBatch& batch) {
+    std::vector<NamedLevel> levels;
+    const auto read = [&](const std::string& address) {
+        levels.push_back({address, ReadLevelFile(LevelPath(batch, address))});
+    };
+    for (int number = batch.first; number <= batch.last; ++number) read(LevelAddress(number));
+    for (int number = batch.first; number <= batch.last; ++number) {
+        if (HasEasyVariant(number)) read(EasyVariantAddress(number));
+    }
+    return levels;
+}
+
+void GenerateLevels(const LevelBatch& batch, uint32_t seed, std::ostream& progress, const LevelJudge& judge) {
+    const BeltShapes belts = BeltShapes::Read(batch.assets / "data" / "belts.json");
+    const std::vector<Recipe> recipes = PlanLevels(belts, seed);
+
+    std::vector<std::vector<NamedLevel>> made(batch.last - batch.first + 1);
+    std::mutex progressLock;
+    size_t done = 0;
+    ForEachInParallel(made.size(), batch.jobs, [&](size_t index) {
+        made[index] = GenerateLevel(recipes[batch.first - Configs::START_LEVEL + index], seed, judge);
+        const std::lock_guard lock(progressLock);
+        progress << fmt::format("\r{} of {} levels", ++done, made.size()) << std::flush;
+    });
+    progress << '\n';
+
+    std::filesystem::create_directories(batch.assets / "levels");
+    for (const std::vector<NamedLevel>& levels : made) {
+        for (const NamedLevel& named : levels) WriteLevelFile(named.level, LevelPath(batch, named.address));
+    }
+    WriteLevelGroups(batch.assets / "data" / "level_groups.json");
+}
+
+void ReportLevels(const LevelBatch& batch, std::ostream& out) {
+    const std::vector<NamedLevel> levels = ReadLevels(batch);
+    std::vector<std::string> lines(levels.size());
+    ForEachInParallel(levels.size(), batch.jobs, [&](size_t index) { lines[index] = ReportLine(levels[index]); });
+    out << "level,difficulty,shooters,colours,kinds,random,greedy,stuck\n" << fmt::format("{}", fmt::join(lines, ""));
+}
+
+}  // namespace tindrel

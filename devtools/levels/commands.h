@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "levels/generator.h"
+
+namespace tindrel {
+
+/// What every command of `tindrel-levels` works on.
+struct LevelBatch {
+    /// The folder that holds `levels/` and `data/`.
+    std::filesystem::path assets;
+    int first = Configs::START_LEVEL;
+    int last = Configs::TOTAL_LEVEL;
+    unsigned jobs = 1;
+};
+
+/// The batch's levels in order, and then their variants. Throws a `DataError`.
+std::vector<NamedLevel> ReadLevels(const LevelBatch& batch);
+
+/// Rebuilds the batch's levels, their variants and the level-group asset. No file changes unless all could be made.
+void GenerateLevels(const LevelBatch& batch, uint32_t seed, std::ostream& progress, const LevelJudge& judge = {});
+
+/// Prints the difficulty curve as CSV, with win rates from 0 to 1.
+void ReportLevels(const LevelBatch& batch, std::ostream& out);
+
+}  // namespace tindrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "data/level_file.h"
+
+namespace tindrel {
+
+/// The kinds of thing that a level can hold beside plain shooters and walls, in the order that a player meets them.
+enum class Feature { HIDDEN, TUNNEL, ICE, PAIR, HIDDEN_ROWS, LOCK, BOX, ZIP, CHAIN, RAINBOW };
+std::span<const EnumName<Feature>> EnumNames(Feature);
+
+/// The features that the level holds, in that order.
+std::vector<Feature> FeaturesOf(const LevelFile& level);
+
+}  // namespace tindrel

@@ -1,0 +1,50 @@
+#include <iostream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/assets.h"
+#include "levels/commands.h"
+
+namespace {
+
+using namespace tindrel;
+
+/// Adds a command that takes an optional FIRST and LAST level.
+CLI::App* AddCommand(CLI::App& app, LevelBatch& batch, const std::string& name, const std::string& description) {
+    CLI::App* command = app.add_subcommand(name, description);
+    const CLI::Range levels(Configs::START_LEVEL, Configs::TOTAL_LEVEL);
+    command->add_option("FIRST", batch.first, "The first level")->check(levels);
+    command->add_option("LAST", batch.last, "The last level")->check(levels);
+    return command;
+}
+
+int Run(int argc, char** argv) {
+    LevelBatch batch{.assets = Assets::PackagedFolder(), .jobs = std::max(std::thread::hardware_concurrency(), 1u)};
+    uint32_t seed = LEVEL_SEED;
+
+    CLI::App app("Makes and rates Tindrel's levels.", "tindrel-levels");
+    app.require_subcommand(1)->fallthrough();
+    app.add_option("--assets", batch.assets, "The folder that holds levels/ and data/")->check(CLI::ExistingDirectory);
+    app.add_option("-j,--jobs", batch.jobs, "How many levels to work on at once")->check(CLI::Range(1, 256));
+    CLI::App* generate = AddCommand(app, batch, "generate", "Rebuild the levels; the same seed gives the same files");
+    generate->add_option("--seed", seed)->capture_default_str();
+    const CLI::App* report = AddCommand(app, batch, "report", "Print the difficulty curve as CSV");
+    CLI11_PARSE(app, argc, argv);
+    if (batch.first > batch.last) return app.exit(CLI::ValidationError("FIRST", "comes after LAST"));
+
+    if (*generate) GenerateLevels(batch, seed, std::cerr);
+    if (*report) ReportLevels(batch, std::cout);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "\ntindrel-levels: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

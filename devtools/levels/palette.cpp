@@ -1,0 +1,56 @@
+#include "levels/palette.h"
+
+#include <algorithm>
+
+#include "levels/dice.h"
+
+namespace tindrel {
+namespace {
+
+using Configs::COLOR;
+using enum Configs::COLOR;
+
+/// Pairs within 30 of each other in CIELAB, as seen normally or under simulated protanopia or deuteranopia, and the
+/// neighbouring hues that small shaded balls blur.
+constexpr std::pair<COLOR, COLOR> CONFUSIONS[] = {
+    {PINK, AQUA},          {GREEN, ORANGE},      {RED, BROWN},    {GRAY, HOT_PINK}, {GREEN, RED},
+    {COBALT_BLUE, PURPLE}, {AQUA, WHITE},        {PINK, WHITE},   {YELLOW, ORANGE}, {GRAY, PINK},
+    {HOT_PINK, AQUA},      {PINK, HOT_PINK},     {YELLOW, GREEN}, {GRAY, AQUA},     {RED, ORANGE},
+    {SKY_BLUE, PINK},      {SKY_BLUE, HOT_PINK}, {GREEN, BROWN},  {RED, HOT_PINK},  {SKY_BLUE, AQUA},
+};
+
+constexpr COLOR DULL_COLORS[] = {GRAY, BROWN};
+constexpr int DRAWS = 3;
+
+std::vector<COLOR> Draw(int count, Dice& dice) {
+    std::vector<COLOR> colors;
+    for (int index = 0; index < Configs::COLOR_COUNT; ++index) colors.push_back(static_cast<COLOR>(index));
+    dice.Shuffle(colors);
+    colors.resize(count);
+    return colors;
+}
+
+int Drawbacks(const std::vector<COLOR>& colors) {
+    int count = CountConfusions(colors);
+    for (const COLOR dull : DULL_COLORS) count += 2 * static_cast<int>(std::ranges::count(colors, dull));
+    return count;
+}
+
+}  // namespace
+
+int CountConfusions(std::span<const COLOR> colors) {
+    const auto has = [colors](COLOR color) { return std::ranges::count(colors, color) > 0; };
+    return static_cast<int>(
+        std::ranges::count_if(CONFUSIONS, [&has](const auto& pair) { return has(pair.first) && has(pair.second); }));
+}
+
+std::vector<COLOR> ChoosePalette(int count, bool isStrict, Dice& dice) {
+    std::vector<std::vector<COLOR>> draws;
+    while (draws.size() < DRAWS) {
+        std::vector<COLOR> colors = Draw(count, dice);
+        if (!isStrict || CountConfusions(colors) == 0) draws.push_back(std::move(colors));
+    }
+    return std::ranges::min(draws, {}, Drawbacks);
+}
+
+}  // namespace tindrel
