@@ -46,7 +46,7 @@ constexpr int PRACTICE_LEVELS = 2;
 constexpr int OUTLINE_REST = 8;
 constexpr int BELT_REST = 4;
 /// A larger loop shows more colours at once, which makes a level easier.
-constexpr int MIN_NORMAL_LOOP = 80;
+constexpr int MIN_NORMAL_LOOP = 90;
 constexpr int MAX_HARD_LOOP = 90;
 constexpr int ONE_LANE_PERCENT = 25;
 

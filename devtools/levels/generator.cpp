@@ -49,7 +49,7 @@ private:
         if (!WinsWith(LevelModel(level, Feed::CAUTIOUS), level.solution)) return false;
         const Odds odds = MeasureOdds(LevelModel(level), Player::RANDOM, FIRST_LOOK_GAMES);
         const Band wanted = (HasEasyVariant(_recipe.number) ? EASY_CHALLENGE : _recipe.challenge).random;
-        if (odds.won < wanted.min) {
+        if (odds.won < wanted.min && _disorder > 0) {
             _disorder = std::max(_disorder - DISORDER_STEP, 0);
             return false;
         }
