@@ -46,8 +46,11 @@ constexpr int PRACTICE_LEVELS = 2;
 constexpr int OUTLINE_REST = 8;
 constexpr int BELT_REST = 4;
 /// A larger loop shows more colours at once, which makes a level easier.
+constexpr int SMALL_LOOP = 80;
 constexpr int MIN_NORMAL_LOOP = 90;
 constexpr int MAX_HARD_LOOP = 90;
+/// With more of a level's rows than this on the loop, it could hardly be lost.
+constexpr int MAX_LOOP_PERCENT = 35;
 constexpr int ONE_LANE_PERCENT = 25;
 
 int At(std::span<const Knot> curve, int level) {
@@ -164,6 +167,13 @@ private:
         return _lastPalette = palette;
     }
 
+    bool Suits(const BeltShape& shape, TYPE_LEVEL difficulty, int rows) const {
+        if (_number <= LAST_GENTLE_LEVEL) return shape.mainRows < rows;
+        if (difficulty != TYPE_LEVEL::NORMAL) return shape.mainRows <= MAX_HARD_LOOP;
+        const int largest = std::max(rows * MAX_LOOP_PERCENT / 100, SMALL_LOOP);
+        return shape.mainRows <= largest && shape.mainRows >= std::min(largest - Configs::MAX_BLOCK_ROW_IN_GROUP, MIN_NORMAL_LOOP);
+    }
+
     /// A level whose rows exactly fill a loop has no lane; any other needs a loop with rows to spare.
     void ChooseBelt(Recipe& recipe) {
         const int rows = recipe.outline->Shooters() * LevelFile::ROWS_PER_SHOOTER;
@@ -171,10 +181,8 @@ private:
         std::vector<const BeltShape*> smaller;
         for (const BeltShape& shape : _belts.shapes) {
             if (!IsRested(_beltUsed, shape.name, BELT_REST)) continue;
-            const bool suits = recipe.difficulty == TYPE_LEVEL::NORMAL ? shape.mainRows >= MIN_NORMAL_LOOP
-                                                                       : shape.mainRows <= MAX_HARD_LOOP;
             if (shape.mainRows == rows) exact.push_back(&shape);
-            if (shape.mainRows + LevelFile::ROWS_PER_SHOOTER <= rows && suits) smaller.push_back(&shape);
+            if (Suits(shape, recipe.difficulty, rows)) smaller.push_back(&shape);
         }
         if (exact.empty() && smaller.empty())
             throw DataError("belts.json", "has no shape for level " + std::to_string(_number));

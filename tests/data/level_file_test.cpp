@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/temporary_folder.h"
+
 namespace tindrel {
 namespace {
 
@@ -146,7 +148,7 @@ TEST(LevelFileTest, ADamagedFileIsRefusedOrReadSoundly) {
 }
 
 TEST(LevelFileTest, AFaultyLevelIsNotWrittenOverAGoodOne) {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "Sample.json";
     EXPECT_THAT([&file] { ReadLevelFile(file); }, IsRefusedFor("cannot be read"));
 
