@@ -17,8 +17,8 @@ struct Knot {
     int value;
 };
 
-constexpr Knot SHOOTERS[] = {{1, 4},   {2, 5},    {4, 6},    {5, 8},    {10, 13}, {20, 17},
-                             {50, 22}, {100, 25}, {200, 29}, {400, 33}, {600, 36}};
+constexpr Knot SHOOTERS[] = {{1, 4},   {2, 5},   {3, 6},    {4, 7},    {5, 8},    {10, 13},
+                             {20, 17}, {50, 22}, {100, 25}, {200, 29}, {400, 33}, {600, 36}};
 constexpr Knot COLORS[] = {{1, 2},  {2, 3},   {6, 4},   {10, 5},   {50, 5},   {51, 6},
                            {70, 7}, {110, 8}, {180, 9}, {300, 10}, {450, 11}, {600, 11}};
 constexpr Knot FEATURES[] = {{1, 1}, {32, 2}, {80, 3}, {180, 4}, {600, 4}};
@@ -93,6 +93,7 @@ public:
             return recipe;
         }
 
+        if (const std::optional<LevelFile> coming = LessonLevel(_number + 1)) _beltUsed[coming->belt] = _number;
         recipe.difficulty = DifficultyOf(_number);
         recipe.challenge = ChallengeOf(_number);
         const int shooters =
@@ -171,7 +172,8 @@ private:
         if (_number <= LAST_GENTLE_LEVEL) return shape.mainRows < rows;
         if (difficulty != TYPE_LEVEL::NORMAL) return shape.mainRows <= MAX_HARD_LOOP;
         const int largest = std::max(rows * MAX_LOOP_PERCENT / 100, SMALL_LOOP);
-        return shape.mainRows <= largest && shape.mainRows >= std::min(largest - Configs::MAX_BLOCK_ROW_IN_GROUP, MIN_NORMAL_LOOP);
+        return shape.mainRows <= largest &&
+               shape.mainRows >= std::min(largest - Configs::MAX_BLOCK_ROW_IN_GROUP, MIN_NORMAL_LOOP);
     }
 
     /// A level whose rows exactly fill a loop has no lane; any other needs a loop with rows to spare.

@@ -118,15 +118,21 @@ private:
 
     /// The key lies at least as deep as its lock, so that it has to be dug out.
     bool Lock(LevelElement& shooter, int rank) {
-        if (_level.locks.size() == std::size(KEY_COLORS)) return false;
         std::vector<Cell> keys;
         for (int earlier = MIN_LEAD; earlier <= rank - MIN_LEAD; ++earlier) {
             const Cell cell = _departures[earlier].cell;
             if (cell.row >= shooter.cell.row && IsPlain(_level, cell)) keys.push_back(cell);
         }
         if (keys.empty()) return false;
-        _level.locks.push_back({_dice.Pick(keys), shooter.cell, KEY_COLORS[_level.locks.size()]});
-        return true;
+
+        const Cell key = _dice.Pick(keys);
+        for (const COLOR color : KEY_COLORS) {
+            const bool standsOut = color != shooter.color && color != _level.At(key)->color;
+            if (!standsOut || std::ranges::count(_level.locks, color, &KeyAndLock::color) > 0) continue;
+            _level.locks.push_back({key, shooter.cell, color});
+            return true;
+        }
+        return false;
     }
 
     LevelFile& _level;

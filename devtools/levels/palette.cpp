@@ -10,17 +10,17 @@ namespace {
 using Configs::COLOR;
 using enum Configs::COLOR;
 
-/// Pairs within 30 of each other in CIELAB, as seen normally or under simulated protanopia or deuteranopia, and the
+/// Pairs within 27 of each other in CIELAB, as seen normally or under simulated protanopia or deuteranopia, and the
 /// neighbouring hues that small shaded balls blur.
 constexpr std::pair<COLOR, COLOR> CONFUSIONS[] = {
-    {PINK, AQUA},          {GREEN, ORANGE},      {RED, BROWN},    {GRAY, HOT_PINK}, {GREEN, RED},
-    {COBALT_BLUE, PURPLE}, {AQUA, WHITE},        {PINK, WHITE},   {YELLOW, ORANGE}, {GRAY, PINK},
-    {HOT_PINK, AQUA},      {PINK, HOT_PINK},     {YELLOW, GREEN}, {GRAY, AQUA},     {RED, ORANGE},
-    {SKY_BLUE, PINK},      {SKY_BLUE, HOT_PINK}, {GREEN, BROWN},  {RED, HOT_PINK},  {SKY_BLUE, AQUA},
+    {PINK, AQUA},          {GREEN, ORANGE},  {RED, BROWN},    {GRAY, HOT_PINK}, {GREEN, RED},
+    {COBALT_BLUE, PURPLE}, {AQUA, WHITE},    {PINK, WHITE},   {YELLOW, ORANGE}, {GRAY, PINK},
+    {HOT_PINK, AQUA},      {PINK, HOT_PINK}, {YELLOW, GREEN}, {GRAY, AQUA},     {RED, ORANGE},
+    {SKY_BLUE, PINK},      {GREEN, BROWN},   {RED, HOT_PINK}, {SKY_BLUE, AQUA},
 };
 
 constexpr COLOR DULL_COLORS[] = {GRAY, BROWN};
-constexpr int DRAWS = 3;
+constexpr int DRAWS = 4;
 
 std::vector<COLOR> Draw(int count, Dice& dice) {
     std::vector<COLOR> colors;
