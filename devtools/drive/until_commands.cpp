@@ -1,0 +1,36 @@
+// Waiting for the game to get somewhere.
+
+#include "drive/script_command.h"
+
+namespace tindrel {
+namespace {
+
+using Condition = std::function<bool()>;
+
+/// The state of the game that a bare word after `until` stands for; empty when it stands for none.
+Condition StateNamed([[maybe_unused]] const std::string& word) {
+    return {};
+}
+
+void Until(const ScriptCall& call) {
+    Session& session = call.session;
+    const std::string& word = call.Text(0);
+    session.RequireRunning();
+    if (call.arguments[0].quoted) return session.Await([&] { return session.Shows(word); }, '"' + word + '"');
+
+    const Condition reached = StateNamed(word);
+    if (!reached) call.Refuse(0, "playing, home, a popup's type or a quoted text");
+    session.Await(reached, word);
+}
+
+constexpr ScriptCommand COMMANDS[] = {
+    {"until playing|home|POPUP|\"text\"", Until},
+};
+
+}  // namespace
+
+std::span<const ScriptCommand> UntilCommands() {
+    return COMMANDS;
+}
+
+}  // namespace tindrel
