@@ -181,10 +181,12 @@ private:
         const int rows = recipe.outline->Shooters() * LevelFile::ROWS_PER_SHOOTER;
         std::vector<const BeltShape*> exact;
         std::vector<const BeltShape*> smaller;
-        for (const BeltShape& shape : _belts.shapes) {
-            if (!IsRested(_beltUsed, shape.name, BELT_REST)) continue;
-            if (shape.mainRows == rows) exact.push_back(&shape);
-            if (Suits(shape, recipe.difficulty, rows)) smaller.push_back(&shape);
+        for (int rest = BELT_REST; rest > 0 && exact.empty() && smaller.empty(); --rest) {
+            for (const BeltShape& shape : _belts.shapes) {
+                if (!IsRested(_beltUsed, shape.name, rest)) continue;
+                if (shape.mainRows == rows) exact.push_back(&shape);
+                if (Suits(shape, recipe.difficulty, rows)) smaller.push_back(&shape);
+            }
         }
         if (exact.empty() && smaller.empty())
             throw DataError("belts.json", "has no shape for level " + std::to_string(_number));

@@ -116,12 +116,14 @@ private:
         return false;
     }
 
-    /// The key lies at least as deep as its lock, so that it has to be dug out.
+    /// The key lies away from its lock and at least as deep, so that it has to be dug out.
     bool Lock(LevelElement& shooter, int rank) {
+        if (!IsInTheWay(shooter)) return false;
         std::vector<Cell> keys;
         for (int earlier = MIN_LEAD; earlier <= rank - MIN_LEAD; ++earlier) {
             const Cell cell = _departures[earlier].cell;
-            if (cell.row >= shooter.cell.row && IsPlain(_level, cell)) keys.push_back(cell);
+            if (cell.row >= shooter.cell.row && !cell.Touches(shooter.cell) && IsPlain(_level, cell))
+                keys.push_back(cell);
         }
         if (keys.empty()) return false;
 
