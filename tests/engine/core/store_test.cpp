@@ -1,0 +1,139 @@
+#include "engine/core/store.h"
+
+#include <cmath>
+#include <csignal>
+#include <fstream>
+
+#include <sys/resource.h>
+
+#include "engine/core/temporary_folder.h"
+#include "support/engine_fixture.h"
+
+namespace tindrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// While it lasts, no file can be written.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit none{0, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _limit{};
+};
+
+class StoreTest : public EngineFixture {
+protected:
+    void SaveCoins(int coins) const {
+        Store saved(file);
+        saved.SetInt("coins", coins);
+        ASSERT_TRUE(saved.Commit());
+    }
+
+    TemporaryFolder folder;
+    fs::path file = folder.Path() / "data" / "save.db";
+};
+
+TEST_F(StoreTest, ValuesComeBackExactlyAndOnlyAsTheirOwnType) {
+    const std::string text("007\0'); DROP TABLE store; --", 28);
+    {
+        Store saved(file);
+        saved.SetInt("int", std::numeric_limits<int>::min());
+        saved.SetFloat("whole", 3);
+        saved.SetFloat("tenth", 0.1f);
+        saved.SetFloat("nan", std::nanf(""));
+        saved.SetString("it's", text);
+        saved.SetString("digits", "12");
+        saved.SetString("empty", "");
+        ASSERT_TRUE(saved.Commit());
+    }
+    const Store loaded(file);
+    EXPECT_EQ(loaded.GetInt("int"), std::numeric_limits<int>::min());
+    EXPECT_EQ(loaded.GetFloat("whole"), 3);
+    EXPECT_EQ(loaded.GetFloat("tenth"), 0.1f);
+    EXPECT_TRUE(std::isnan(loaded.GetFloat("nan")));
+    EXPECT_EQ(loaded.GetString("it's"), text);
+    EXPECT_EQ(loaded.GetString("empty", "missing"), "");
+    EXPECT_EQ(loaded.GetInt("digits", -1), -1);
+    EXPECT_EQ(loaded.GetInt("whole", -1), -1);
+}
+
+TEST_F(StoreTest, AKilledGameKeepsItsLastWholeFrame) {
+    const auto playUntilKilled = [this] {
+        engine.reset();
+        Store saved(file);
+        Engine game({.wallClock = clock, .store = saved});
+        saved.SetInt("coins", 100);
+        game.RunFrame(0.01);
+        saved.SetInt("coins", 0);
+        saved.SetInt("boosters", 1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+
+    const Store loaded(file);
+    EXPECT_EQ(loaded.GetInt("coins"), 100);
+    EXPECT_FALSE(loaded.Has("boosters"));
+}
+
+TEST_F(StoreTest, ASecondCopyIsRefusedUntilTheFirstCloses) {
+    for (const char* state : {"new", "existing"}) {
+        SCOPED_TRACE(state);
+        const Store first(file);
+        EXPECT_THROW(Store{file}, StoreInUse);
+    }
+}
+
+TEST_F(StoreTest, CorruptFilesAreKeptAsideAndPlayStartsAfresh) {
+    SaveCoins(1);
+    const std::string sound = *ReadFile(file);
+    const std::string damagedTable = sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, '\x5A');
+
+    int count = 0;
+    for (const std::string& content : {std::string(500, 'x'), damagedTable, sound.substr(0, sound.size() / 2)}) {
+        std::ofstream(file, std::ios::binary) << content;
+        {
+            Store fresh(file);
+            EXPECT_FALSE(fresh.Has("coins"));
+            EXPECT_THROW(Store{file}, StoreInUse);
+            fresh.SetInt("coins", 7);
+            EXPECT_TRUE(fresh.Commit());
+        }
+        EXPECT_EQ(Logged("corrupt"), ++count);
+        EXPECT_EQ(ReadFile(fmt::format("{}.corrupt-{}", file.string(), count)), content);
+        EXPECT_EQ(Store(file).GetInt("coins"), 7);
+    }
+}
+
+TEST_F(StoreTest, AFullDiskIsLoggedOnceAndTheWritesAreTriedAgain) {
+    for (const int before : {0, 5}) {
+        SCOPED_TRACE(before == 0 ? "first launch" : "later launch");
+        if (before > 0) SaveCoins(before);
+        log.clear();
+        {
+            std::optional<FullDisk> full(std::in_place);
+            Store saved(file);
+            saved.SetInt("coins", saved.GetInt("coins") + 1);
+            const bool committed = saved.Commit() || saved.Commit();
+            full.reset();
+
+            EXPECT_FALSE(committed);
+            EXPECT_EQ(Logged("Cannot save"), 1);
+            EXPECT_TRUE(saved.Commit());
+        }
+        EXPECT_EQ(Store(file).GetInt("coins"), before + 1);
+    }
+}
+
+}  // namespace
+}  // namespace tindrel
