@@ -51,7 +51,7 @@ protected:
 
 private:
     AdInfo InfoOf(AdFormat format, const std::string& adUnitId, const std::string& placement) const;
-    void PostForShowing(Event<const AdInfo&> AdEvents::*event);
+    void PostForShowing(Event<const AdInfo&>& event) const;
     void Close();
 
     Configuration _configuration;

@@ -1,24 +1,17 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
+#include "platform/desktop/download.h"
+#include "platform/flat_json.h"
 #include "platform/remote_values.h"
 
 namespace tindrel {
-
-/// The text that a fetch brought, or why it brought none.
-struct Download {
-    std::string body;
-    std::string error;  ///< Empty for none.
-};
 
 /// Remote values that arrive as one JSON object. Each is held as text, so 30 and "30" are the same number, and a
 /// nested object is the JSON that spells it. A download that cannot be used is logged and changes nothing.
 class JsonRemoteValues : public RemoteValues {
 public:
-    static constexpr std::size_t MAX_BYTES = std::size_t{256} * 1024;
-
     void SetDefaults(std::map<std::string, std::string> defaults) override { _state.defaults = std::move(defaults); }
     void Fetch(std::chrono::seconds cacheExpiration, Reply<FetchOutcome> done) override;
     void Activate(Reply<> done) override;
@@ -37,12 +30,10 @@ protected:
     virtual std::optional<Download> Poll() = 0;
 
 private:
-    using Values = std::map<std::string, std::string>;
-
     struct State {
-        Values defaults;
-        Values fetched;
-        Values active;
+        std::map<std::string, std::string> defaults;
+        FlatJson::Values fetched;
+        FlatJson::Values active;
         FetchInfo lastFetch;
         std::vector<Reply<FetchOutcome>> waiting;
     };

@@ -14,14 +14,16 @@ public:
     std::string DeviceId() override;
     void RequestConversionData(Reply<const ConversionReport&> done) override;
     void SendEvent(const std::string& name, const AttributionValues& values) override;
-    void StartAdRevenue() override;
+    void StartAdRevenue() override { _reportsAdRevenue = true; }
     void LogAdRevenue(const AdRevenue& report) override;
+    void EndRun() override { _reportsAdRevenue = false; }
 
 protected:
     virtual ConversionReport Conversion() const;
 
 private:
     RecordSink _sink;
+    bool _reportsAdRevenue = false;
 };
 
 }  // namespace tindrel
