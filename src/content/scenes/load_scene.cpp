@@ -1,5 +1,6 @@
 #include "content/scenes/load_scene.h"
 
+#include "content/overlay/overlay_template.h"
 #include "content/sound.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -17,6 +18,7 @@ void BuildLastingManagers(Node& root) {
     root.Add<UserData>();
     root.AddChild("LivesManager").Add<LivesManager>();
     BuildSound(root.AddChild("SFXManager"));
+    BuildOverlay(root.AddChild("UIManager"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/catalogue.h"
 #include "foundation/event_manager.h"
 #include "foundation/lives_manager.h"
+#include "services/statistics/player_statistics.h"
 
 namespace tindrel {
 namespace {
@@ -87,6 +88,10 @@ Popup* UIManager::Activate(const std::string& name) {
 void UIManager::Present(Popup& popup, Layer layer) {
     if (layer == Layer::OVERLAY) popup.Self().SetParent(_parts.overlay);
     SetDataPopup(popup, false);
+}
+
+void UIManager::LogShown(std::string_view name) {
+    PlayerStatistics::Instance().LogPopupStatus(name, "show", "null");
 }
 
 Routine UIManager::PollResolution() {
