@@ -12,7 +12,7 @@ namespace {
 
 constexpr char FILE_NAME[] = "data/daily_tasks.json";
 constexpr size_t MAX_TASKS = 5;
-constexpr size_t MAX_PRIZES = 4;
+constexpr size_t MAX_CHEST_REWARDS = 4;
 constexpr int MAX_AMOUNT = 99999;
 
 // What stands in for a set that lists no tasks.
@@ -32,9 +32,9 @@ auto ReadSoundEntries(const std::vector<JsonReader>& entries, const Read& read) 
     return sound;
 }
 
-Prize ReadPrize(const JsonReader& entry) {
+ChestReward ReadChestReward(const JsonReader& entry) {
     entry.AllowOnly({"type", "amount"});
-    return {.Quantity = entry.Field("amount").Int(0, MAX_AMOUNT), .Type = entry.Field("type").Enum<PrizeType>()};
+    return {.Quantity = entry.Field("amount").Int(0, MAX_AMOUNT), .Type = entry.Field("type").Enum<ChestRewardType>()};
 }
 
 RewardData ReadReward(const JsonReader& entry) {
@@ -121,7 +121,7 @@ DailyTaskConfigSO ReadDailyTasks(const JsonReader& root) {
     std::set<std::string> names;
     const auto readBand = [&names](const JsonReader& band) { return ReadBand(band, names); };
     return {.DailyTaskConfigs = ReadSoundEntries(root.Field("bands").Items(), readBand),
-            .Chest = ReadSoundEntries(root.OptionalItems("chest", MAX_PRIZES), ReadPrize)};
+            .Chest = ReadSoundEntries(root.OptionalItems("chest", MAX_CHEST_REWARDS), ReadChestReward)};
 }
 
 DailyTaskConfigSO LoadDailyTasks() {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/prize.h"
+#include "data/chest_reward.h"
 #include "foundation/reward.h"
 
 namespace tindrel {
@@ -56,7 +56,7 @@ struct DailyTaskConfig {
 
 struct DailyTaskConfigSO {
     std::vector<DailyTaskConfig> DailyTaskConfigs;  ///< By rising level.
-    std::vector<Prize> Chest;                       ///< For completing all of a day's tasks.
+    std::vector<ChestReward> Chest;                 ///< For completing all of a day's tasks.
 
     /// The last band before the first that the level has not reached; null when there is none.
     const DailyTaskConfig* BandFor(int level) const;
@@ -65,8 +65,8 @@ struct DailyTaskConfigSO {
     const DailyTaskSO* FindSet(std::string_view name) const;
 };
 
-/// A faulty task, set, band or prize is logged with its place in the file and left out. Throws a `DataError` when
-/// the file as a whole has the wrong form.
+/// A faulty task, set, band or chest reward is logged with its place in the file and left out. Throws a `DataError`
+/// when the file as a whole has the wrong form.
 DailyTaskConfigSO ReadDailyTasks(const JsonReader& root);
 
 /// The packaged tasks. A file that cannot be used is logged and gives none.

@@ -1,0 +1,27 @@
+#include "screens/popups/rate_view.h"
+
+#include "platform/platform.h"
+
+namespace tindrel {
+
+void RateView::OnClickClose() {
+    if (IsAllowClick) OnClickHide(true);
+}
+
+void RateView::OnRate() {
+    if (!_review) _review = Run(Review());
+}
+
+Routine RateView::Review() {
+    const std::unique_ptr<ReviewManager> manager = Platform::Review().CreateManager();
+
+    const ReviewOperation request = manager->RequestReviewFlow();
+    while (!request->isDone) co_await NextFrame();
+    if (request->error != ReviewError::NONE) co_return;
+
+    const ReviewOperation launch = manager->LaunchReviewFlow(request->ticket);
+    while (!launch->isDone) co_await NextFrame();
+    if (launch->error == ReviewError::NONE) OnClickHide(true);
+}
+
+}  // namespace tindrel

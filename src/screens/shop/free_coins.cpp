@@ -1,0 +1,32 @@
+#include "screens/shop/free_coins.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/time.h"
+#include "foundation/screen_overlay.h"
+#include "foundation/user_data.h"
+#include "services/sdk/mediation_manager.h"
+
+namespace tindrel::FreeCoins {
+
+namespace chrono = std::chrono;
+
+TimeLeft WaitLeft() {
+    const chrono::seconds readyAt(UserData::LastFreeCoinsTime() + Configs::FREE_REWARD_COOLDOWN_SECONDS);
+    const chrono::seconds left = readyAt - chrono::ceil<chrono::seconds>(Time::Utc().time_since_epoch());
+    return TimeLeft(std::max(left, chrono::seconds::zero()));
+}
+
+void Request(Reply<> granted) {
+    if (!UserData::CanGetFreeCoins()) {
+        return ScreenOverlay::Get().ShowToast(fmt::format("Please wait {:02} Minutes!", WaitLeft().minutes().count()));
+    }
+    QuorvaneSDK::MediationManager::Instance()->ShowRewarded("buy_coin", [granted = std::move(granted)](bool isEarned) {
+        if (!isEarned) return;
+        UserData::SetLastFreeCoinsTime(Time::UnixSeconds());
+        UserData::AddCoin(AMOUNT);
+        granted();
+    });
+}
+
+}  // namespace tindrel::FreeCoins
