@@ -8,16 +8,11 @@
 #include "foundation/event_manager.h"
 #include "foundation/user_data.h"
 #include "foundation/utils.h"
-#include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/level_controller.h"
+#include "gameplay/flow/loaded_level.h"
 
 namespace tindrel {
 namespace {
-
-const LevelController* EndedLevel() {
-    const Ref<GameController> game = GameController::Instance();
-    return game ? game->CurrentLevel() : nullptr;
-}
 
 bool IsHard(const LevelController* level) {
     return level && level->TypeLevel() != Configs::TYPE_LEVEL::NORMAL;
@@ -57,16 +52,16 @@ void LevelTask::UnRegister() {
 }
 
 void WinHardLevelTask::OnWin() {
-    if (IsHard(EndedLevel())) UpdateProgress(1);
+    if (IsHard(LoadedLevel())) UpdateProgress(1);
 }
 
 void WinHardLevelOnFirstTry::OnWin() {
-    const LevelController* level = EndedLevel();
+    const LevelController* level = LoadedLevel();
     if (IsHard(level) && !UserData::CheckUniqueKey(FailedMark(*level))) UpdateProgress(1);
 }
 
 void WinHardLevelOnFirstTry::OnLoss() {
-    if (const LevelController* level = EndedLevel())
+    if (const LevelController* level = LoadedLevel())
         UserData::SetUniqueKey(_failedLevels.emplace_back(FailedMark(*level)));
 }
 
@@ -76,7 +71,7 @@ void WinHardLevelOnFirstTry::ResetTask() {
 }
 
 void ShooterCountTask::OnWin() {
-    if (const LevelController* level = EndedLevel()) UpdateProgress(level->TotalShooter());
+    if (const LevelController* level = LoadedLevel()) UpdateProgress(level->TotalShooter());
 }
 
 void BoosterTask::Register() {

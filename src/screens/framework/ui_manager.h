@@ -109,6 +109,9 @@ public:
     void ShowDailyTask();
     void ShowRewardView(std::vector<ChestReward> rewards);
 
+    /// Has the tasks that an earlier launch drew today count on, without showing them.
+    void ResumeDailyTasks();
+
     /// Opens the shop in whichever way suits the scene.
     void CallShowShop(std::string_view placement);
     void CallShowShopByCoinBtn();

@@ -5,7 +5,6 @@
 #include "screens/daily_tasks/daily_task_view.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/home/home_ui.h"
-#include "screens/hud/btn_booster.h"
 #include "screens/popups/rate_view.h"
 #include "screens/popups/reward_view.h"
 #include "screens/shop/shop_view.h"
@@ -65,7 +64,7 @@ void UIManager::CallShowShop(std::string_view placement) {
 
 void UIManager::CallShowShopByCoinBtn() {
     if (IsInLevel()) {
-        if (!BtnBooster::BoosterInUse()) CallShowShop("coin");
+        CallShowShop("coin");
     } else if (IsAtHomeBesideShop()) {
         CallShowShop("coin");
         EventManager::OnActivePlusCoin->Raise(false);

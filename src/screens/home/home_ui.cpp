@@ -7,10 +7,9 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/event_manager.h"
 #include "foundation/lives_manager.h"
-#include "foundation/sfx_manager.h"
 #include "foundation/user_data.h"
 #include "gameplay/flow/game_manager.h"
-#include "gameplay/tutorial/tutorial_manager.h"
+#include "screens/framework/feedback.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/home/nav_bar_btn.h"
 #include "screens/shop/shop_view.h"
@@ -39,7 +38,6 @@ void HomeUI::OnStart() {
     SetActiveNavBar(START_PAGE, true);
     InitNavBar();
     SetData();
-    if (const auto tutorial = TutorialManager::Instance()) tutorial->DisableTutorialHighlightBlock();
     UpdateFreeCoinNotification();
 }
 
@@ -118,7 +116,7 @@ void HomeUI::UpdateFreeCoinNotification() {
 }
 
 void HomeUI::OnPlayClick() {
-    SFXManager::Instance()->PlaySound(Configs::SOUND_INDEX::UI_BUTTON);
+    PlayButtonSound();
     if (LivesManager::InfinityLivesTimeStamp().empty()) {
         if (LivesManager::Lives() <= 0) return UIManager::Instance()->ShowBuyHeartPopup(true, "home_play_btn");
         LivesManager::UpdateLives(-1, "home_play_btn", "use_heart");
@@ -131,7 +129,7 @@ void HomeUI::OnPlayClick() {
 }
 
 void HomeUI::OnSettingClick() {
-    SFXManager::Instance()->PlaySound(Configs::SOUND_INDEX::UI_BUTTON);
+    PlayButtonSound();
     UIManager::Instance()->ShowHomeSettingPopup();
 }
 

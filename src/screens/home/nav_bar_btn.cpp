@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/event_manager.h"
-#include "foundation/sfx_manager.h"
+#include "screens/framework/feedback.h"
 #include "screens/home/home_ui.h"
 
 namespace tindrel {
@@ -23,7 +23,7 @@ constexpr float SECONDS = 0.3f;
 }  // namespace
 
 void NavBarBtn::OnClick() {
-    SFXManager::Instance()->PlaySound(Configs::SOUND_INDEX::UI_BUTTON);
+    PlayButtonSound();
     HomeUI::Instance()->SetActiveNavBar(_parts.index, true);
     EventManager::OnActivePlusCoin->Raise(_parts.index != HomeUI::SHOP_PAGE);
 }

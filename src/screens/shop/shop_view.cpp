@@ -13,9 +13,9 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/event_manager.h"
 #include "foundation/reporting.h"
-#include "foundation/sfx_manager.h"
 #include "foundation/user_data.h"
 #include "gameplay/flow/game_controller.h"
+#include "screens/framework/feedback.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/shop/free_coins.h"
 #include "screens/shop/shop_item_anim.h"
@@ -38,10 +38,6 @@ constexpr float BOTTOM = 0;
 
 bool IsAtHome() {
     return Scenes::Get().ActiveIndex() == static_cast<int>(Configs::SCENE_INDEX::HOME);
-}
-
-void PlayClick() {
-    SFXManager::Instance()->PlaySound(Configs::SOUND_INDEX::UI_BUTTON);
 }
 
 std::string LevelPlacementDetail() {
@@ -95,7 +91,7 @@ void ShopView::RefreshFreeCoinState() {
 
 void ShopView::OnClickClaimVideoCoin() {
     if (!IsAllowClick) return;
-    PlayClick();
+    PlayButtonSound();
     FreeCoins::Request({this, &ShopView::OnFreeCoinsGranted});
 }
 
@@ -178,7 +174,7 @@ void ShopView::OnShow() {
 
 void ShopView::OnClickClose() {
     if (!IsAllowClick) return;
-    PlayClick();
+    PlayButtonSound();
     UIManager::Instance()->SetFirsrtSiblingSafeArea();
     ShowParticles(false);
     OnClickHide(true, [this] { AfterClose(); });
@@ -188,7 +184,7 @@ void ShopView::OnClickClose() {
 void ShopView::OnClickHide(bool isFade, Callback callback) {
     if (!IsAllowClick) return;
     Popup::OnClickHide(isFade, std::move(callback));
-    PlayClick();
+    PlayButtonSound();
 }
 
 void ShopView::OnFadeOut(Callback callback) {
