@@ -11,8 +11,6 @@
 
 namespace tindrel {
 
-class WinView;
-
 namespace {
 
 constexpr float SCROLL_SECONDS = 0.65f;
@@ -85,7 +83,7 @@ void UIManager::ShowShopFromGame(std::string_view placement) {
 
 void UIManager::ShowShopFromHome(std::string_view placement) {
     const Ref<HomeUI> home = HomeUI::Instance();
-    if (!home || IsPopupShowing<WinView>()) return;
+    if (!home || OpenPopups().contains("WinView")) return;
 
     // The top bar is usable over the daily tasks, which would hide the page.
     if (IsPopupShowing<DailyTaskView>()) GetPopup<DailyTaskView>()->OnClickHide(true);

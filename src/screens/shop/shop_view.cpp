@@ -22,8 +22,6 @@
 
 namespace tindrel {
 
-class GetView;
-
 namespace {
 
 constexpr float SHOW_SECONDS = 0.35f;
@@ -196,7 +194,7 @@ void ShopView::OnFadeOut(Callback callback) {
 
 void ShopView::AfterClose() {
     // Closing let game time run, but a booster offer that was beneath the shop still wants it stopped.
-    if (UIManager::Instance()->IsPopupShowing<GetView>()) Time::SetScale(0);
+    if (UIManager::Instance()->OpenPopups().contains("GetView")) Time::SetScale(0);
     ScrollRect().SetNormalizedPosition(TOP);
 }
 
