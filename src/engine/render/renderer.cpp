@@ -94,9 +94,9 @@ void Renderer::State::PaintFrame() {
 }
 
 void Renderer::State::PaintCamera(const Camera& camera, FramePainter& painter) {
-    if (camera.Background) painter.Fill({}, {Vec2(0), size}, camera.Background->bottom, camera.Background->top);
-
     WorldView view(camera, painter);
+    if (camera.Background) view.Fill(camera.Background->bottom, camera.Background->top);
+
     queue.clear();
     for (const Drawable* drawable : Drawable::All()) {
         const Node& node = drawable->Self();

@@ -43,6 +43,10 @@ WorldView::WorldView(const Camera& camera, FramePainter& painter)
       _up(camera.Self().Rotation() * UP * _pixelsPerUnit),
       _pulse(Pulse()) {}
 
+void WorldView::Fill(Rgba bottom, Rgba top) {
+    _painter.Fill({}, {Vec2(0), Display::Size()}, bottom, top);
+}
+
 void WorldView::DrawBall(const Vec3& center, float diameter, const Material& material) {
     const float radius = diameter / 2 * _pixelsPerUnit;
     _painter.DrawBall({ToScreen(center), {radius, 0}, {0, radius}}, Lit(material), material.gloss, 0);

@@ -19,6 +19,9 @@ public:
     /// How far ahead of the camera a point lies.
     float Depth(const Vec3& point) const { return glm::dot(point - _eye, _forward); }
 
+    /// The whole screen, shading from one colour at its bottom to another at its top.
+    void Fill(Rgba bottom, Rgba top);
+
     void DrawBall(const Vec3& center, float diameter, const Material& material);
 
     /// A ball that `pose` moves, turns and stretches. `outline` is the width of a darker rim.

@@ -1,0 +1,77 @@
+#include "content/belt/belt_template.h"
+
+#include "content/belt/belt_mesh.h"
+#include "content/draw_order.h"
+#include "content/palette.h"
+#include "data/belt_shape.h"
+#include "engine/physics/trigger.h"
+#include "engine/render/model.h"
+#include "engine/scene/node.h"
+#include "gameplay/belt/belt_controller.h"
+#include "gameplay/belt/spline_controller.h"
+#include "gameplay/belt/spline_rounter.h"
+#include "gameplay/flow/level_names.h"
+
+namespace tindrel {
+namespace {
+
+constexpr float ZONE_HEIGHT = 0.5f;
+
+Vec3 OnGround(Vec2 point) {
+    return {point.x, 0, point.y};
+}
+
+Spline Through(const std::vector<Vec2>& markers, bool closed) {
+    const std::size_t last = markers.size() - 1;
+    std::vector<Knot> knots;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const Vec2 previous = markers[i > 0 ? i - 1 : (closed ? last : 0)];
+        const Vec2 next = markers[i < last ? i + 1 : (closed ? 0 : last)];
+        const Vec3 tangent = OnGround(next - previous) * (BeltShape::TANGENT_SCALE / 2);
+        knots.push_back({OnGround(markers[i]), -tangent, tangent});
+    }
+    return Spline(std::move(knots), closed);
+}
+
+SplineRounter& AddRoute(Node& belt, const Spline& spline) {
+    Node& route = belt.AddChild(spline.Closed() ? "MainRoute" : "SideRoute");
+    return route.Add<SplineRounter>(
+        SplineRounter::Parts{.isMainRoute = spline.Closed(), .splineContainer = route.Add<SplineContainer>(spline)});
+}
+
+Node& AddZone(Node& belt, std::string_view tag, const BeltZone& zone) {
+    Node& node = belt.AddChild(std::string(tag)).SetLocalPosition(OnGround(zone.center));
+    node.Tag = tag;
+    node.Add<TriggerVolume>(Vec3(zone.size.x, ZONE_HEIGHT, zone.size.y));
+    return node;
+}
+
+}  // namespace
+
+BeltController& BuildBelt(Node& level, const BeltShape& shape, int laneCount) {
+    Node& belt = level.AddChild("BeltHolder").AddChild("Belt");
+
+    const Spline loop = Through(shape.markers, true);
+    SplineController::Parts routes{.mainRoute = AddRoute(belt, loop)};
+    AddZone(belt, Tags::FIRE_RANGE, shape.fireZone);
+
+    std::vector<Spline> lanes;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(laneCount); ++i) {
+        const BeltLane& lane = shape.lanes.at(i);
+        lanes.push_back(Through(lane.markers, false));
+        routes.sidesRoute.emplace_back(AddRoute(belt, lanes.back()));
+        routes.sideCollider.emplace_back(AddZone(belt, Tags::LANES[i], lane.trigger));
+    }
+
+    const Palette::Theme& theme = Palette::THEMES.front();
+    Model& track = belt.AddChild("BlockTrack")
+                       .Add<Model>(MakeBeltMesh(loop, std::move(lanes)), Material{theme.conveyor}, Material{theme.rim});
+    track.Order = DrawOrder::BELT;
+    belt.AddChild("FireMark").Add<Model>(MakeFireMarkMesh(loop, shape.fireZone), Material{Palette::GOLD}).Order =
+        DrawOrder::BELT_MARKS;
+
+    return belt.Add<BeltController>(BeltController::Parts{
+        .splineController = belt.Add<SplineController>(std::move(routes)), .beltRenderer = track});
+}
+
+}  // namespace tindrel
