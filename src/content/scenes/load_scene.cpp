@@ -1,6 +1,7 @@
 #include "content/scenes/load_scene.h"
 
 #include "content/overlay/overlay_template.h"
+#include "content/services/services_template.h"
 #include "content/sound.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -23,8 +24,9 @@ void BuildLastingManagers(Node& root) {
 
 }  // namespace
 
-void BuildLoadScene(Node& /*root*/) {
+void BuildLoadScene(Node& root) {
     Instantiate(BuildLastingManagers, &World::Get().LastingRoot());
+    BuildServices(root.AddChild());
     Scenes::Get().Load(static_cast<int>(Configs::SCENE_INDEX::MAIN));
 }
 

@@ -1,0 +1,63 @@
+// The real tindrel-drive, as a shell sees it.
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "engine/core/assets.h"
+#include "engine/core/temporary_folder.h"
+
+namespace tindrel {
+namespace {
+
+using testing::HasSubstr;
+
+class ProgramTest : public testing::Test {
+protected:
+    /// Runs in the temporary folder with no display, and returns the exit status.
+    int Drive(std::string_view options, std::string_view script) const {
+        folder.Write("script", script);
+        const std::string command =
+            fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY '{}' {} < script > out 2> err",
+                        folder.Path().string(), TINDREL_DRIVE_PROGRAM, options);
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Read(std::string_view name) const { return ReadFile(folder.Path() / name).value_or(""); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ProgramTest, DataLastsOnlyInAFolderThatIsNamed) {
+    EXPECT_EQ(Drive("--data saves/one", "launch\nset Coin 12"), 0);
+    EXPECT_EQ(Read("out"), "");
+    EXPECT_EQ(Drive("--data saves/one", "get Coin"), 0);
+    EXPECT_EQ(Read("out"), "Coin=12\n");
+    EXPECT_EQ(Drive("", "get Coin"), 0);
+    EXPECT_EQ(Read("out"), "Coin=\n");
+}
+
+TEST_F(ProgramTest, AFailedCommandGoesToStandardErrorWithStatusOne) {
+    EXPECT_EQ(Drive("", "get a\nlaunch\nshot nowhere/a.png\nget b"), 1);
+    EXPECT_EQ(Read("out"), "a=\n");
+    EXPECT_THAT(Read("err"), HasSubstr("line 3: cannot write nowhere/a.png\n"));
+}
+
+TEST_F(ProgramTest, BadOptionsAreRefused) {
+    for (const char* options : {"--size 540", "--size 0x0", "--size axb", "--fps 0", "--loud"}) {
+        EXPECT_GT(Drive(options, "launch"), 0) << options;
+    }
+}
+
+TEST_F(ProgramTest, ScreenshotsHaveTheScreensSizeInEveryLaunch) {
+    ASSERT_EQ(Drive("--size 100x120", "launch\nshot a.png\nlaunch\nshot b.png"), 0) << Read("err");
+    using namespace std::string_literals;
+    for (const char* name : {"a.png", "b.png"}) EXPECT_THAT(Read(name), HasSubstr("IHDR\0\0\0\x64\0\0\0\x78"s));
+}
+
+}  // namespace
+}  // namespace tindrel
