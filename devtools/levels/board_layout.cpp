@@ -130,6 +130,7 @@ std::vector<COLOR> DealColors(std::vector<COLOR> palette, size_t shooters, int d
     std::ranges::sort(timed);
 
     std::vector<COLOR> colors;
+    colors.reserve(shooters);
     for (const auto& entry : timed) colors.push_back(entry.second);
     return colors;
 }

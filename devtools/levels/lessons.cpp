@@ -119,6 +119,7 @@ std::vector<Lesson> Lessons() {
 
 LevelFile Build(const Lesson& lesson) {
     std::vector<size_t> rows;
+    rows.reserve(lesson.routes.size());
     for (const std::string_view route : lesson.routes)
         rows.push_back(LevelNotation::Words(route).size() * Configs::MAX_BLOCK_ROW_IN_GROUP);
     const std::string name = fmt::format("the lesson of level {}", lesson.number);
@@ -134,7 +135,8 @@ LevelFile Build(const Lesson& lesson) {
     const std::optional<std::vector<Cell>> solution = Solve(LevelModel(level, Feed::CAUTIOUS), lesson.opening);
     if (!solution) throw DataError(name, "cannot be won");
     level.solution = *solution;
-    std::ranges::stable_partition(level.solution, [&lesson](Cell tap) { return tap != lesson.last; });
+    std::stable_partition(level.solution.begin(), level.solution.end(),
+                          [&lesson](Cell tap) { return tap != lesson.last; });
     return level;
 }
 

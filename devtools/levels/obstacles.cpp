@@ -147,7 +147,7 @@ private:
 void AddObstacles(Draft& draft, const Recipe& recipe, Dice& dice) {
     ObstaclePlacer placer(draft, dice);
     // Hidden shooters are many and fit nearly anywhere, so they come last.
-    for (auto feature = recipe.features.rbegin(); feature != recipe.features.rend(); ++feature) placer.Place(*feature);
+    std::for_each(recipe.features.rbegin(), recipe.features.rend(), [&placer](Feature each) { placer.Place(each); });
 }
 
 void HideGroups(LevelFile& level, Dice& dice) {

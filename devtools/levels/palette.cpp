@@ -23,8 +23,8 @@ constexpr COLOR DULL_COLORS[] = {GRAY, BROWN};
 constexpr int DRAWS = 4;
 
 std::vector<COLOR> Draw(int count, Dice& dice) {
-    std::vector<COLOR> colors;
-    for (int index = 0; index < Configs::COLOR_COUNT; ++index) colors.push_back(static_cast<COLOR>(index));
+    std::vector<COLOR> colors(Configs::COLOR_COUNT);
+    for (int index = 0; index < Configs::COLOR_COUNT; ++index) colors[index] = static_cast<COLOR>(index);
     dice.Shuffle(colors);
     colors.resize(count);
     return colors;

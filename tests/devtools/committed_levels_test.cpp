@@ -116,8 +116,8 @@ TEST_F(CommittedLevelsTest, WinRatesFollowTheCurve) {
             normalWins[number] = random.won;
         }
     }
-    EXPECT_NEAR((normalWins[10] + normalWins[11] + normalWins[12] + normalWins[14]) / 4, 850, 50);
-    EXPECT_NEAR((normalWins[198] + normalWins[199] + normalWins[201] + normalWins[202]) / 4, 350, 50);
+    EXPECT_NEAR((normalWins[10] + normalWins[11] + normalWins[12] + normalWins[14]) / 4.0, 850, 50);
+    EXPECT_NEAR((normalWins[198] + normalWins[199] + normalWins[201] + normalWins[202]) / 4.0, 350, 50);
 }
 
 TEST_F(CommittedLevelsTest, TheHardestLevelsUpTo100HaveAnEasierVariant) {
