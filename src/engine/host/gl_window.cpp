@@ -50,3 +50,10 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Uint32 flags) {
 }
 
 }  // namespace tindrel
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps libraries loaded: the GL driver never frees its globals, and unloading it would make leaks of them.
+extern "C" int dlclose(void* /*library*/) {  // NOLINT
+    return 0;
+}
+#endif
