@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/configs.h"
+
+namespace tindrel {
+
+class Node;
+class Piglet;
+class ShooterController;
+class Skin;
+
+/// What a kind of element needs of its shooter to dress it.
+struct ShooterBody {
+    ShooterController& controller;
+    Skin& skin;
+    Piglet& piglet;
+};
+
+/// The part that all shooters share: a piglet that is asleep and not yet dyed, its shadow, clips, muzzle and count
+/// label, and a collider that fills its cell.
+ShooterBody BuildShooterBody(Node& root, Configs::COLOR color);
+
+/// For taps on one cell of the board.
+void AddCellCollider(Node& root);
+
+}  // namespace tindrel

@@ -1,0 +1,53 @@
+#include "content/level/level_catalogue.h"
+
+#include "content/board/tie_templates.h"
+#include "content/level/level_template.h"
+#include "data/belt_shape.h"
+#include "data/json_reader.h"
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/scene/catalogue.h"
+#include "engine/scene/node.h"
+
+namespace tindrel {
+namespace {
+
+constexpr char BELTS_FILE[] = "data/belts.json";
+
+/// Reads the belt shapes with the first level, and keeps them.
+class LevelResolver {
+public:
+    Catalogue::Build operator()(std::string_view address) {
+        const std::string file = fmt::format("levels/{}.json", address);
+        const std::optional<std::string> text = Assets::Has(file) ? Assets::Read(file) : std::nullopt;
+        if (!text) return nullptr;
+        try {
+            const LevelFile level = ParseLevelFile(*text, file);
+            return [level, belt = Belts().For(level, file), name = std::string(address)](Node& root) {
+                root.Name = name;
+                BuildLevel(root, level, belt);
+            };
+        } catch (const DataError& error) {
+            Log::Error("{}", error.what());
+            return nullptr;
+        }
+    }
+
+private:
+    const BeltShapes& Belts() {
+        if (!_belts) _belts = BeltShapes::Read(JsonReader::Parse(Assets::Read(BELTS_FILE).value_or(""), BELTS_FILE));
+        return *_belts;
+    }
+
+    std::optional<BeltShapes> _belts;
+};
+
+}  // namespace
+
+void RegisterLevels(Catalogue& catalogue) {
+    catalogue.Add("Element/Key", BuildKeyVisual);
+    catalogue.Add("Element/Lock", BuildLockVisual);
+    catalogue.SetResolver(LevelResolver{});
+}
+
+}  // namespace tindrel
