@@ -6,19 +6,11 @@
 #include "engine/host/offscreen.h"
 
 namespace tindrel {
-namespace {
-
-std::filesystem::path StoreFileIn(const std::filesystem::path& dataFolder) {
-    std::filesystem::create_directories(dataFolder);
-    return dataFolder / App::STORE_FILE;
-}
-
-}  // namespace
 
 Session::Session(Options options)
     : _options(std::move(options)),
       _temporaryData(_options.dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
-      _store(StoreFileIn(_temporaryData ? _temporaryData->Path() : _options.dataFolder)) {}
+      _store(App::StoreFileIn(_temporaryData ? _temporaryData->Path() : _options.dataFolder)) {}
 
 Session::~Session() {
     Quit();

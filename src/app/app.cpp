@@ -5,6 +5,11 @@
 
 namespace tindrel {
 
+std::filesystem::path App::StoreFileIn(const std::filesystem::path& dataFolder) {
+    std::filesystem::create_directories(dataFolder);
+    return dataFolder / "player.db";
+}
+
 App::App(const Engine::Setup& setup, const Platform::Parts& services, bool dev) : _platform(services), _engine(setup) {
     RegisterContent(dev);
     Scenes::Get().Load(static_cast<int>(Configs::SCENE_INDEX::LOAD));

@@ -9,8 +9,8 @@ namespace tindrel {
 /// quitting: everything is taken down and saved, and nothing is left that a later launch could notice.
 class App {
 public:
-    /// The name of the player's store in a data folder.
-    static constexpr char STORE_FILE[] = "player.db";
+    /// The player's store in a data folder, which is created if need be.
+    static std::filesystem::path StoreFileIn(const std::filesystem::path& dataFolder);
 
     /// What the first two refer to must outlive the app. `dev` adds the developers' tools to the game.
     App(const Engine::Setup& setup, const Platform::Parts& services, bool dev);

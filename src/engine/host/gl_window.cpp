@@ -9,10 +9,11 @@ namespace tindrel {
 
 namespace {
 
-/// Where it finds no display, SDL falls back on a driver that shows nothing. That is only of use when asked for.
-bool FellBackOnNothing() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+/// Null leaves the choice to the user's environment. Left to itself, SDL would fall back on a driver that shows
+/// nothing, and try Wayland even outside a session, where its library complains on standard error.
+const char* DesktopDrivers() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return nullptr;
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 }  // namespace
@@ -22,12 +23,8 @@ Video::Video(Kind kind) {
 
     // With no window to close, an interrupt is to end the process, not to wait in the event queue.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-    if (SDL_VideoInit(offscreen ? "offscreen" : nullptr) != 0) {
+    if (SDL_VideoInit(offscreen ? "offscreen" : DesktopDrivers()) != 0) {
         throw std::runtime_error(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
-    }
-    if (!offscreen && FellBackOnNothing()) {
-        SDL_VideoQuit();
-        throw std::runtime_error("There is no display to open a window on.");
     }
 }
 

@@ -103,6 +103,7 @@ void Window::SetIcon(const std::string& picture) {
 
 void Window::Run(const Client& client) {
     State& state = *_state;
+    state.isClosed = false;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
     while (!state.isClosed) {

@@ -1,0 +1,45 @@
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/desktop_game.h"
+
+namespace {
+
+constexpr int SMALLEST_SIDE = 180;
+constexpr int LARGEST_SIDE = 8192;
+
+int Play(int argc, char** argv) {
+    tindrel::DesktopGame::Options options;
+    std::array<int, 2> size{};
+
+    CLI::App program("Tindrel: send the piglets to the deck, and clear the belt.", "tindrel");
+    program.set_help_flag("--help", "Shows this");
+    program.set_version_flag("--version", "Tindrel " TINDREL_VERSION, "Shows the version");
+    program.add_option("--data", options.dataFolder, "Where the game is saved; by default among the user's data")
+        ->option_text("DIR");
+    const CLI::Option* sizeOption = program.add_option("--size", size, "The window; by default it fits the display")
+                                        ->delimiter('x')
+                                        ->check(CLI::Range(SMALLEST_SIDE, LARGEST_SIDE))
+                                        ->option_text("WxH");
+    program.add_flag("--dev", options.dev, "Adds the developers' tools to the game");
+    CLI11_PARSE(program, argc, argv);
+    if (*sizeOption) options.size = {size[0], size[1]};
+
+    tindrel::DesktopGame(options).Run();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Play(argc, argv);
+    } catch (const tindrel::StoreInUse&) {
+        std::cerr << "Tindrel is already running on this saved game.\n";
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}
