@@ -1,0 +1,124 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/temporary_folder.h"
+#include "platform/desktop/journal.h"
+#include "support/engine_fixture.h"
+
+namespace tindrel {
+namespace {
+
+std::vector<nlohmann::json> LinesOf(const std::filesystem::path& file) {
+    std::istringstream text(ReadFile(file).value_or(""));
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+class DesktopPlatformTest : public EngineFixture {
+protected:
+    TemporaryFolder data;
+    DesktopPlatform desktop{data.Path()};
+    std::optional<Platform> platform{desktop.Parts()};
+};
+
+TEST_F(DesktopPlatformTest, EveryKindOfReportBecomesALineOfJson) {
+    Platform::Analytics().LogEvent("level_end", {{"level", 3}, {"time", 1.5}, {"mode", "two\nlines"}});
+    Platform::Analytics().SetUserProperty("win_streak", "2");
+    Platform::Attribution().SendEvent("completed_level_3", {});
+    Platform::Attribution().StartAdRevenue();
+    Platform::Attribution().LogAdRevenue({.network = "house", .revenue = 0.25, .values = {{"placement", "x2_coin"}}});
+    Platform::Analytics().SetUncaughtExceptionsFatal(true);
+    Platform::Analytics().ReportUncaughtException("not UTF-8: \xff");
+
+    const auto lines = LinesOf(data.Path() / "events.jsonl");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0]["params"], (nlohmann::json{{"level", 3}, {"time", 1.5}, {"mode", "two\nlines"}}));
+    EXPECT_EQ(lines[1]["kind"], "user_property");
+    EXPECT_EQ(lines[2]["name"], "completed_level_3");
+    EXPECT_EQ(lines[3]["params"]["revenue"], 0.25);
+    EXPECT_EQ(lines[3]["params"]["placement"], "x2_coin");
+    EXPECT_EQ(lines[4]["name"], "fatal");
+}
+
+TEST_F(DesktopPlatformTest, TheJournalStaysWithinItsLimitOverManyRunsAndKeepsTheNewest) {
+    constexpr std::uintmax_t LIMIT = 500;
+    const auto file = data.Path() / "small.jsonl";
+    for (int i = 0; i < 100; ++i) Journal(file, LIMIT).Append({.name = "tick", .params = {{"i", i}}});
+
+    const auto older = data.Path() / "small.jsonl.1";
+    EXPECT_LE(std::filesystem::file_size(file), LIMIT);
+    EXPECT_LE(std::filesystem::file_size(older), LIMIT);
+    EXPECT_EQ(LinesOf(file).back()["params"]["i"], 99);
+    EXPECT_EQ(LinesOf(older).back()["params"]["i"].get<int>() + 1, LinesOf(file).front()["params"]["i"]);
+}
+
+TEST_F(DesktopPlatformTest, AJournalThatCannotBeWrittenSaysSoOnceAndRecovers) {
+    data.Write("blocked", "a file in the folder's place");
+    Journal journal(data.Path() / "blocked/events.jsonl");
+    journal.Append({.name = "lost"});
+    journal.Append({.name = "lost"});
+    EXPECT_EQ(Logged("cannot be written"), 1);
+
+    std::filesystem::remove(data.Path() / "blocked");
+    journal.Append({.name = "kept"});
+    EXPECT_EQ(LinesOf(data.Path() / "blocked/events.jsonl").size(), 1u);
+}
+
+TEST_F(DesktopPlatformTest, AnAnswerComesInThePumpAndNeverToAGoneOwnerOrALaterRun) {
+    int answers = 0;
+    const auto ask = [&answers](Node& owner) {
+        Platform::Analytics().CheckAndFixDependencies({&owner, [&answers](DependencyStatus) { ++answers; }});
+    };
+    Node& stays = NewNode();
+    Node& goes = NewNode();
+    ask(stays);
+    ask(goes);
+    goes.DestroyNow();
+    EXPECT_EQ(answers, 0);
+    platform->Pump();
+    EXPECT_EQ(answers, 1);
+
+    ask(stays);
+    platform.emplace(desktop.Parts());
+    platform->Pump();
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(DesktopPlatformTest, AnAdWithNothingToDrawItFailsInsteadOfFreezingTheGame) {
+    bool hasFailed = false;
+    Ads& ads = Platform::Ads();
+    ads.Events(AdFormat::REWARDED).displayFailed.Subscribe(&NewNode(), [&](const AdError&) { hasFailed = true; });
+    ads.Load(AdFormat::REWARDED, "unit");
+    platform->Pump();
+    ads.Show(AdFormat::REWARDED, "unit", "buy_coin");
+    platform->Pump();
+    RunFrames();
+    EXPECT_TRUE(hasFailed);
+    EXPECT_GT(Time::Delta(), 0);
+}
+
+TEST_F(DesktopPlatformTest, TheReviewIsUnavailableAndTheDeviceIdIsKept) {
+    const ReviewOperation request = Platform::Review().CreateManager()->RequestReviewFlow();
+    EXPECT_FALSE(request->isDone);
+    platform->Pump();
+    EXPECT_TRUE(request->isDone);
+    EXPECT_EQ(request->error, ReviewError::UNAVAILABLE);
+
+    const std::string id = Platform::Attribution().DeviceId();
+    EXPECT_FALSE(id.empty());
+    Restart();
+    EXPECT_EQ(DesktopPlatform(data.Path()).Parts().attribution.DeviceId(), id);
+}
+
+TEST_F(DesktopPlatformTest, BrokenSettingsAreLoggedAndLeftEmpty) {
+    EXPECT_FALSE(Platform::Settings().androidAdUnits.rewarded.empty());
+    EXPECT_EQ(ServiceSettings::Parse(R"({"remoteUrl": "https://example.invalid", "adUnits": 3})").remoteUrl, "");
+    EXPECT_EQ(Logged("services.json"), 1);
+}
+
+}  // namespace
+}  // namespace tindrel

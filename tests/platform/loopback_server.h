@@ -1,0 +1,33 @@
+#pragma once
+
+#include <future>
+#include <string>
+#include <thread>
+
+namespace tindrel {
+
+/// A real HTTP server on a free port of this machine. It gives every request the same answer, and stops when destroyed.
+class LoopbackServer {
+public:
+    /// With an empty response it takes a request and never answers.
+    explicit LoopbackServer(std::string response);
+    ~LoopbackServer();
+
+    static std::string Response(int status, const std::string& body, const std::string& headers = {});
+
+    std::string Url() const;
+
+    /// False if none has come within several seconds.
+    bool AwaitRequest();
+
+private:
+    void Serve(const std::stop_token& stop);
+
+    std::string _response;
+    int _socket;
+    int _port = 0;
+    std::promise<void> _requested;
+    std::jthread _thread;
+};
+
+}  // namespace tindrel
