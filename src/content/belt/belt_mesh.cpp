@@ -28,7 +28,8 @@ constexpr float LANE_MOUTH = 0.11f;
 constexpr float LANE_TAIL = 6;
 
 constexpr int PROBES = 400;
-constexpr float DEGREES_PER_SEGMENT = 5;
+constexpr float DEGREES_PER_SEGMENT = 5.5f;
+constexpr float LONGEST_SEGMENT = 0.11f;
 
 /// One layer of the track. Each is laid along all routes before the next, so that they merge where they meet.
 struct Coat {
@@ -56,13 +57,13 @@ float FractionOf(int probe) {
 
 /// As few points as keep the curve round.
 Points Trace(const Spline& spline) {
-    const float straightEnough = std::cos(glm::radians(DEGREES_PER_SEGMENT / 2));
+    const float straightEnough = std::cos(glm::radians(DEGREES_PER_SEGMENT));
     Points points{spline.Position(0)};
     Vec3 heading = spline.Tangent(0);
     for (int probe = 1; probe < PROBES; ++probe) {
         const Vec3 tangent = spline.Tangent(FractionOf(probe));
         const Vec3 point = spline.Position(FractionOf(probe));
-        if (glm::dot(glm::normalize(point - points.back()), heading) > straightEnough) continue;
+        if (glm::dot(tangent, heading) > straightEnough && glm::distance(point, points.back()) < LONGEST_SEGMENT) continue;
         points.push_back(point);
         heading = tangent;
     }
@@ -146,24 +147,19 @@ std::shared_ptr<const Mesh> MakeBeltMesh(Spline loop, std::vector<Spline> lanes)
 
 std::shared_ptr<const Mesh> MakeFireMarkMesh(Spline loop, const BeltZone& zone) {
     return MakeMesh([loop = std::move(loop), zone](MeshBuilder& mesh) {
-        constexpr float WIDTH = 0.019f;
-        constexpr float MIDDLE = (CHANNEL_EDGE + RIM_EDGE) / 2;
+        constexpr std::size_t LAMPS = 6;
+        constexpr float DIAMETER = 0.026f;
+        constexpr float SOCKET = 0.005f;
 
-        Points path = Within(loop, zone);
-        if (path.size() < 2) return;
-        if (path.front().x > path.back().x) std::ranges::reverse(path);
-
-        // Toward +x, the deck is on the left.
-        const Stripe inlay[] = {
-            {.from = {-CHANNEL_EDGE, TOP}, .to = {0.05f, TOP}, .paint = {.alpha = 0.3f}, .paintTo = Paint{.alpha = 0}},
-            {.from = {-MIDDLE - WIDTH / 2, TOP}, .to = {-MIDDLE + WIDTH / 2, TOP}}};
-        mesh.AddSweep(path, Path::OPEN, inlay);
-
-        const std::size_t last = path.size() - 1;
-        for (const auto& [end, heading] :
-             {std::pair(path[0], path[1] - path[0]), {path[last], path[last] - path[last - 1]}}) {
-            const Vec3 tip = end - glm::normalize(glm::cross(UP, heading)) * MIDDLE;
-            mesh.AddPlate({{tip.x, tip.z}, Vec2(WIDTH), WIDTH}, TOP, {});
+        const Points path = Within(loop, zone);
+        for (std::size_t i = 0; i < LAMPS && path.size() > 1; ++i) {
+            const std::size_t at = i * (path.size() - 2) / (LAMPS - 1);
+            const Vec3 across = glm::normalize(glm::cross(UP, path[at + 1] - path[at]));
+            const Vec3 onRim = path[at] + (across.z > 0 ? across : -across) * (CHANNEL_EDGE + RIM_EDGE + SOCKET) / 2.0f;
+            const RoundedRect lamp{{onRim.x, onRim.z}, Vec2(DIAMETER), DIAMETER};
+            mesh.AddPlate(lamp.Grown(SOCKET), TOP, {.shade = -0.45f});
+            mesh.AddPlate(lamp, TOP, {});
+            mesh.AddPlate(lamp.Grown(-DIAMETER / 4), TOP + SOCKET, {.shade = 0.7f});
         }
     });
 }

@@ -14,7 +14,7 @@ struct BeltZone;
 /// is its floor and slot 1 its rim.
 std::shared_ptr<const Mesh> MakeBeltMesh(Spline loop, std::vector<Spline> lanes);
 
-/// A light on the floor and an inlay in the outer rim, where the loop runs through the firing zone.
+/// A row of lamps in the rim that faces the deck, where the loop runs through the firing zone.
 std::shared_ptr<const Mesh> MakeFireMarkMesh(Spline loop, const BeltZone& zone);
 
 }  // namespace tindrel

@@ -84,7 +84,7 @@ ParticleEffect& BuildMuzzleFlash(Node& root) {
                             {.picture = "effects/flash",
                              .burst = 1,
                              .life = 0.09f,
-                             .size = {0.42f, 0.55f},
+                             .size = {0.5f, 0.65f},
                              .sizeOverLife = {.birth = 0.7f, .peak = 1, .death = 0.3f, .peakAt = 0.3f},
                              .alphaOverLife = STEADY,
                              .roll = {0, 360}}});
@@ -93,8 +93,8 @@ ParticleEffect& BuildMuzzleFlash(Node& root) {
 ParticleEffect& BuildBlockPop(Node& root) {
     // It is played at a height of 0.2, and the block lies at 0.
     constexpr Vec3 AT_BLOCK{0, -0.18f, 0};
-    std::vector<Emitter> emitters{Ring(0.12f, 0.2f, WHITE.WithAlpha(0.8f)),
-                                  Scatter("effects/twinkle", 2, 0.06f, 0.11f, {0.25f, 0.4f}, {WHITE, CREAM})};
+    std::vector<Emitter> emitters{Ring(0.14f, 0.2f, WHITE.WithAlpha(0.8f)),
+                                  Scatter("effects/twinkle", 2, 0.075f, 0.13f, {0.25f, 0.4f}, {WHITE, CREAM})};
     for (Emitter& emitter : emitters) emitter.offset = AT_BLOCK;
     return AddEffect(root, std::move(emitters));
 }
@@ -104,7 +104,7 @@ ParticleEffect& BuildStarBurst(Node& root) {
     stars.direction = SCREEN_UP;
     stars.spread = 110;
     stars.gravity = SCREEN_UP * -1.2f;
-    std::vector<Emitter> emitters{Flash(0.6f, 0.3f, CREAM), Ring(0.6f, 0.35f, LEMON), stars,
+    std::vector<Emitter> emitters{Flash(0.6f, 0.3f, CREAM), Ring(0.6f, 0.3f, WHITE), stars,
                                   Scatter("effects/twinkle", 8, 0.09f, 0.36f, {0.4f, 0.7f}, {WHITE, CREAM})};
     for (Emitter& emitter : emitters) emitter.offset = SCREEN_UP * 0.1f;
     return AddEffect(root, std::move(emitters));
@@ -136,7 +136,7 @@ ParticleEffect& BuildTakeOff(Node& root) {
     Emitter sparks = Scatter("effects/twinkle", 12, 0.11f, 0.55f, {0.4f, 0.7f}, {LEMON, WHITE});
     sparks.direction = SCREEN_UP;
     sparks.spread = 45;
-    return AddEffect(root, {Flash(0.6f, 0.35f, LEMON), Ring(0.75f, 0.4f, LEMON, ON_GROUND), Dust(-1, 0.14f),
+    return AddEffect(root, {Flash(0.6f, 0.35f, CREAM), Ring(0.75f, 0.35f, WHITE, ON_GROUND), Dust(-1, 0.14f),
                             Dust(1, 0.14f), sparks});
 }
 

@@ -5,7 +5,8 @@
 #include "content/palette.h"
 #include "content/scenes/ground.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite.h"
+#include "content/board/tie_templates.h"
+#include "engine/render/drawable.h"
 #include "gameplay/belt/block_transfer_manager.h"
 #include "gameplay/belt/spline_movement_manager.h"
 #include "gameplay/board/input_manager.h"
@@ -38,10 +39,6 @@ Camera& BuildCameraRig(Node& rig) {
     Camera& highlight = AddCamera(rig, "Highlight Camera", HIGHLIGHT_CAMERA_ORDER, lifted);
     rig.Add<CameraController>(CameraController::Parts{.listCamera = {main, highlight}});
     return main;
-}
-
-std::function<void(Node&)> Visual(const char* picture) {
-    return [picture](Node& root) { root.Add<Sprite>(Sprite::Look{.picture = picture, .size = Vec2(0.25f)}); };
 }
 
 void BuildAssetManager(Node& root) {
@@ -77,8 +74,8 @@ void BuildAssetManager(Node& root) {
         .effJumpFirst = BuildLandingDust,
         .effHidden = BuildReveal,
         .effVortex = BuildVortex,
-        .keyVisualTemplate = Visual("board/key"),
-        .lockVisualTemplate = Visual("ui/lock"),
+        .keyVisualTemplate = BuildKeyVisual,
+        .lockVisualTemplate = BuildLockVisual,
     });
 }
 

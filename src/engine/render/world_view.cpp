@@ -24,7 +24,12 @@ float Pulse() {
 }
 
 Rgba Shaded(Rgba color, float shade) {
-    return Lerp(color, shade < 0 ? SHADOW_COLOR : WHITE, std::abs(shade)).WithAlpha(color.a);
+    if (shade >= 0) return Lerp(color, WHITE, shade).WithAlpha(color.a);
+
+    // A straight way to the shadow would lead pale colours through grey, so it bends toward a stronger hue.
+    const Rgba hue = color * (1 / std::max({color.r, color.g, color.b, 0.01f}));
+    const Rgba strong = Lerp(color * hue * hue * hue * hue, SHADOW_COLOR, 0.5f);
+    return Lerp(Lerp(color, strong, -shade), Lerp(strong, SHADOW_COLOR, -shade), -shade).WithAlpha(color.a);
 }
 
 Quad::Kind KindOf(Sprite::Dye dye) {
@@ -86,9 +91,14 @@ void WorldView::DrawMesh(const Mesh& mesh, const Mat4& pose, const Material& fir
     const Rgba secondColor = Lit(second);
 
     std::vector<FlatVertex>& vertices = _painter.BeginTriangles();
+    Paint paint;
+    Rgba color = Premultiplied(firstColor);
     for (const Mesh::Vertex& vertex : mesh.Triangles().vertices) {
-        const Rgba color = Shaded(vertex.paint.slot == 0 ? firstColor : secondColor, vertex.paint.shade);
-        vertices.push_back({origin + axes * vertex.position, vertex.edge, Premultiplied(color) * vertex.paint.alpha});
+        if (vertex.paint.slot != paint.slot || vertex.paint.shade != paint.shade) {
+            paint = vertex.paint;
+            color = Premultiplied(Shaded(paint.slot == 0 ? firstColor : secondColor, paint.shade));
+        }
+        vertices.push_back({origin + axes * vertex.position, vertex.edge, color * vertex.paint.alpha});
     }
     _painter.DrawTriangles(mesh.Triangles().indices);
 }
