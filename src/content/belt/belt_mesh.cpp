@@ -41,7 +41,7 @@ struct Coat {
 };
 
 constexpr Coat COATS[] = {
-    {RIM_EDGE - 0.035f, RIM_EDGE + 0.04f, FOOT - 0.06f, {FLOOR, -1, 0.45f}, true},
+    {RIM_EDGE - 0.06f, RIM_EDGE + 0.015f, FOOT - 0.09f, {FLOOR, -1, 0.45f}, true},
     {CHANNEL_EDGE, RIM_EDGE + OUTLINE, FOOT, {RIM, -0.85f}},
     {CHANNEL_EDGE, RIM_EDGE + OUTLINE, TOP, {RIM, -0.85f}},
     {UNDER_CHANNEL, RIM_EDGE, FOOT, {RIM, -0.33f}},
@@ -63,7 +63,8 @@ Points Trace(const Spline& spline) {
     for (int probe = 1; probe < PROBES; ++probe) {
         const Vec3 tangent = spline.Tangent(FractionOf(probe));
         const Vec3 point = spline.Position(FractionOf(probe));
-        if (glm::dot(tangent, heading) > straightEnough && glm::distance(point, points.back()) < LONGEST_SEGMENT) continue;
+        if (glm::dot(tangent, heading) > straightEnough && glm::distance(point, points.back()) < LONGEST_SEGMENT)
+            continue;
         points.push_back(point);
         heading = tangent;
     }
@@ -82,7 +83,10 @@ std::vector<Stripe> StripesOf(const Coat& coat) {
     if (coat.inner == 0) return {{.from = {-coat.outer, coat.y}, .to = {coat.outer, coat.y}, .paint = coat.paint}};
 
     Stripe right{.from = {coat.inner, coat.y}, .to = {coat.outer, coat.y}, .paint = coat.paint};
-    if (coat.fadesOut) right.paintTo = {coat.paint.slot, coat.paint.shade, 0};
+    if (coat.fadesOut) {
+        right.paintTo = {coat.paint.slot, coat.paint.shade, 0};
+        right.smoothFrom = right.smoothTo = false;
+    }
     Stripe left = right;
     left.from.x = -coat.inner;
     left.to.x = -coat.outer;

@@ -13,6 +13,7 @@ constexpr Rgba NEAR_SHADE{0.72f, 0.72f, 0.8f};
 
 constexpr Vec2 PATTERN_STEP{0.56f, 0.4f};
 constexpr int PATTERN_REACH = 12;
+constexpr Area AROUND_BELT{{-0.7f, -1.5f}, {0.7f, 0.6f}};
 constexpr Material PATTERN{.color = WHITE.WithAlpha(0.055f)};
 
 class Ground final : public Drawable {
@@ -25,6 +26,7 @@ public:
             const bool isOdd = row % 2 != 0;
             for (int column = -PATTERN_REACH / 2; column <= PATTERN_REACH / 2; ++column) {
                 const Vec2 at = (Vec2(column, row) + Vec2(isOdd ? 0.5f : 0, 0)) * PATTERN_STEP;
+                if (AROUND_BELT.Contains(at)) continue;
                 view.DrawSprite({at.x, 0, at.y}, Vec2(isOdd ? 0.12f : 0.05f), 0, isOdd ? _twinkle : _dot, PATTERN);
             }
         }

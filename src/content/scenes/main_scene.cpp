@@ -1,11 +1,11 @@
 #include "content/scenes/main_scene.h"
 
 #include "content/belt/belt_pieces.h"
+#include "content/board/tie_templates.h"
 #include "content/effects/level_effects.h"
 #include "content/palette.h"
 #include "content/scenes/ground.h"
 #include "engine/render/camera.h"
-#include "content/board/tie_templates.h"
 #include "engine/render/drawable.h"
 #include "gameplay/belt/block_transfer_manager.h"
 #include "gameplay/belt/spline_movement_manager.h"

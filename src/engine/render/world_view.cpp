@@ -13,6 +13,7 @@ namespace tindrel {
 namespace {
 
 constexpr Rgba SHADOW_COLOR = Hex(0x0D0B2B);
+constexpr float DEPTH_SLANT = 0.008f;
 constexpr double GLOW_SECONDS = 0.9;
 constexpr float FAINTEST_GLOW = 0.08f;
 constexpr float BRIGHTEST_GLOW = 0.5f;
@@ -43,7 +44,7 @@ WorldView::WorldView(const Camera& camera, FramePainter& painter)
       _pixelsPerUnit(Display::Size().y / (2 * camera.Size)),
       _screenCenter(Display::Size() / 2.0f),
       _eye(camera.Self().Position()),
-      _forward(camera.Self().Rotation() * FORWARD),
+      _away(camera.Self().Rotation() * (FORWARD + RIGHT * DEPTH_SLANT)),
       _right(camera.Self().Rotation() * RIGHT * _pixelsPerUnit),
       _up(camera.Self().Rotation() * UP * _pixelsPerUnit),
       _pulse(Pulse()) {}

@@ -16,8 +16,9 @@ class WorldView {
 public:
     WorldView(const Camera& camera, FramePainter& painter);
 
-    /// How far ahead of the camera a point lies.
-    float Depth(const Vec3& point) const { return glm::dot(point - _eye, _forward); }
+    /// How far ahead of the camera a point lies. The right of the screen counts as a trifle farther, so that things
+    /// which move along side by side do not keep changing places.
+    float Depth(const Vec3& point) const { return glm::dot(point - _eye, _away); }
 
     /// The whole screen, shading from one colour at its bottom to another at its top.
     void Fill(Rgba bottom, Rgba top);
@@ -51,7 +52,7 @@ private:
     float _pixelsPerUnit;
     Vec2 _screenCenter;
     Vec3 _eye;
-    Vec3 _forward;
+    Vec3 _away;
     Vec3 _right;  ///< As long as a world unit is in pixels, and so is `_up`.
     Vec3 _up;
     float _pulse;
