@@ -47,6 +47,14 @@ TEST_F(ProgramTest, AFailedCommandGoesToStandardErrorWithStatusOne) {
     EXPECT_THAT(Read("err"), HasSubstr("line 3: cannot write nowhere/a.png\n"));
 }
 
+TEST_F(ProgramTest, TheSameScriptGivesTheSameRun) {
+    const auto run = [this] {
+        EXPECT_EQ(Drive("--seed 7", "launch\nwait 20\ntap 270 900\nwait 2\ntexts\nevents\nshot a.png"), 0);
+        return Read("out") + Read("err") + Read("a.png");
+    };
+    EXPECT_TRUE(run() == run());
+}
+
 TEST_F(ProgramTest, BadOptionsAreRefused) {
     for (const char* options : {"--size 540", "--size 0x0", "--size axb", "--fps 0", "--loud"}) {
         EXPECT_GT(Drive(options, "launch"), 0) << options;
