@@ -12,14 +12,6 @@ int ReadInt(const nlohmann::json& record, const char* key) {
     return Utils::TruncateToInt(record.value(key, 0.0));
 }
 
-void ReadLevels(const nlohmann::json& json, LevelTestingBase& data) {
-    for (const double level : json.value("Level", std::vector<double>())) {
-        data.Level.push_back(Utils::TruncateToInt(level));
-    }
-    data.RangeStartID = ReadInt(json, "RangeStartID");
-    data.RangeEndID = ReadInt(json, "RangeEndID");
-}
-
 }  // namespace
 
 bool LevelTestingBase::Matches(int level) const {
@@ -30,13 +22,21 @@ void from_json(const nlohmann::json& json, LevelGroupRemoteData& data) {
     data.SuffixArray = json.value("SuffixArray", std::vector<std::string>());
 }
 
+void from_json(const nlohmann::json& json, LevelTestingBase& data) {
+    for (const double level : json.value("Level", std::vector<double>())) {
+        data.Level.push_back(Utils::TruncateToInt(level));
+    }
+    data.RangeStartID = ReadInt(json, "RangeStartID");
+    data.RangeEndID = ReadInt(json, "RangeEndID");
+}
+
 void from_json(const nlohmann::json& json, LevelABTestingData& data) {
-    ReadLevels(json, data);
+    from_json(json, static_cast<LevelTestingBase&>(data));
     data.Suffix = json.value("Suffix", "");
 }
 
 void from_json(const nlohmann::json& json, LevelFallBackData& data) {
-    ReadLevels(json, data);
+    from_json(json, static_cast<LevelTestingBase&>(data));
     data.Suffix = json.value("Suffix", "");
     data.LoseThreshold = ReadInt(json, "LoseThreshold");
 }

@@ -33,6 +33,7 @@ struct LevelFallBackData : LevelTestingBase {
 };
 
 void from_json(const nlohmann::json& json, LevelGroupRemoteData& data);
+void from_json(const nlohmann::json& json, LevelTestingBase& data);
 void from_json(const nlohmann::json& json, LevelABTestingData& data);
 void from_json(const nlohmann::json& json, LevelFallBackData& data);
 

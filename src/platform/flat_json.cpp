@@ -19,6 +19,7 @@ FlatJson FlatJson::Parse(std::string_view text) {
     FlatJson flat;
     for (const auto& [key, value] : object.items()) {
         if (!value.is_null()) flat.values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        if (value.is_number() || value.is_boolean()) flat.unquoted.insert(key);
     }
     return flat;
 }

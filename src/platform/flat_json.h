@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,8 @@ struct FlatJson {
     static constexpr int MAX_DEPTH = 16;
 
     Values values;
-    std::string error;  ///< Why there are no values; empty when the text was read.
+    std::set<std::string> unquoted;  ///< The keys that hold a bare number, true or false.
+    std::string error;               ///< Why there are no values; empty when the text was read.
 
     static FlatJson Parse(std::string_view text);
 };

@@ -42,13 +42,14 @@ TEST_F(RemoteConfigTest, FetchedValuesAreStoredByTypeAndOutlastRunsThatBringNone
     expectFetchedValues();
     EXPECT_FALSE(store.Has("unlisted"));
 
-    for (const char* body : {"{}", "{broken", R"({"ads_interval": "soon", "hien_qc": [true], "belt_speed": null})"}) {
+    for (const char* body :
+         {"{}", "{broken", R"({"ads_interval": "soon", "hien_qc": [true], "level_testing_config": 5})"}) {
         SCOPED_TRACE(body);
         scripted.remote.body = body;
         Launch();
         expectFetchedValues();
     }
-    EXPECT_EQ(Logged("is of the wrong type"), 2);
+    EXPECT_EQ(Logged("is of the wrong type"), 3);
 }
 
 TEST_F(RemoteConfigTest, AKeyReadsAsNeutralBeforeTheDefaultsLoadOrWhenTheyLackIt) {

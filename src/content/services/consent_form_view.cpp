@@ -29,19 +29,19 @@ ConsentFormView& BuildConsentForm(Node& root, ConsentFormView::Answer answer) {
     root.Name = "ConsentForm";
     Node& screen = AddCanvas(root, "Canvas", Order::SERVICES).Self();
     AddBackdrop(screen, DIMMED);
-    Node& panel = AddPanel(screen, {.title = "Your privacy", .height = 1240, .tone = Tone::PURPLE});
+    Node& panel = AddPanel(screen, {.title = "Your privacy", .height = 1300, .tone = Tone::PURPLE});
 
-    AddRays(panel, At(0, 320, 420, 420), GOLD);
-    KeepBobbing(AddImage(panel, At(0, 320), "ui/piglet_pink").Self(), {0, 8}, 2);
-    AddImage(panel, At(135, 235), "ui/shield");
+    AddRays(panel, At(0, 350, 420, 420), GOLD);
+    KeepBobbing(AddImage(panel, At(0, 350), "ui/piglet_pink").Self(), {0, 8}, 2);
+    AddImage(panel, At(135, 265), "ui/shield");
 
-    AddParagraph(panel, At(0, 50, 740, 160),
-                 "May we show you ads? Watching one can earn you coins, lives and boosters.", Plain(50));
-    AddParagraph(panel, At(0, -105, 740, 110), "If you decline you will see no ads, and can still play every level.",
+    AddLabel(panel, At(0, 135, 740, 0), "May we show you ads?", Plain(66));
+    AddParagraph(panel, At(0, 30, 640, 120), "Watching one can earn you coins, lives and boosters.", Plain(48));
+    AddParagraph(panel, At(0, -100, 700, 105), "If you decline you will see no ads, and can still play every level.",
                  Plain(42, SMALL_PRINT));
 
-    Button& accept = AddButton(panel, At(0, -270, 620, 160), Tone::GREEN, {.text = "Accept"});
-    Button& decline = AddButton(panel, At(0, -445, 620, 160), Tone::BLUE, {.text = "Decline"});
+    Button& accept = AddButton(panel, At(0, -265, 620, 160), Tone::GREEN, {.text = "Accept"});
+    Button& decline = AddButton(panel, At(0, -450, 620, 160), Tone::BLUE, {.text = "Decline"});
 
     ConsentFormView& view = root.Add<ConsentFormView>(ConsentFormView::Parts{.panel = panel}, std::move(answer));
     accept.Bind<&ConsentFormView::OnClickAccept>(view);

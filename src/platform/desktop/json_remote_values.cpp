@@ -33,14 +33,14 @@ void JsonRemoteValues::Activate(Reply<> done) {
 }
 
 std::optional<bool> JsonRemoteValues::Boolean(const std::string& key) const {
-    const std::string text = Text(key).value_or("");
+    const std::string text = Spelling(key).value_or("");
     if (IsOneOf(text, {"true", "True", "TRUE", "1"})) return true;
     if (IsOneOf(text, {"false", "False", "FALSE", "0"})) return false;
     return std::nullopt;
 }
 
 std::optional<double> JsonRemoteValues::Number(const std::string& key) const {
-    const std::string text = Text(key).value_or("");
+    const std::string text = Spelling(key).value_or("");
     const char* end = text.data() + text.size();
     double number = 0;
     const auto parsed = std::from_chars(text.data(), end, number);
@@ -49,7 +49,11 @@ std::optional<double> JsonRemoteValues::Number(const std::string& key) const {
 }
 
 std::optional<std::string> JsonRemoteValues::Text(const std::string& key) const {
-    if (const auto held = _state.active.find(key); held != _state.active.end()) return held->second;
+    return _state.active.unquoted.contains(key) ? std::nullopt : Spelling(key);
+}
+
+std::optional<std::string> JsonRemoteValues::Spelling(const std::string& key) const {
+    if (const auto held = _state.active.values.find(key); held != _state.active.values.end()) return held->second;
     if (const auto given = _state.defaults.find(key); given != _state.defaults.end()) return given->second;
     return std::nullopt;
 }
@@ -69,7 +73,7 @@ FetchOutcome JsonRemoteValues::Receive(const Download& download) {
         _state.lastFetch = {FetchInfo::Status::FAILURE, FetchInfo::FailureReason::ERROR, Time::Utc()};
         return FetchOutcome::FAULTED;
     }
-    _state.fetched = std::move(object.values);
+    _state.fetched = std::move(object);
     _state.lastFetch = {.status = FetchInfo::Status::SUCCESS, .fetchTime = Time::Utc()};
     return FetchOutcome::COMPLETED;
 }

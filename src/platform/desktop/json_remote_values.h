@@ -8,8 +8,8 @@
 
 namespace tindrel {
 
-/// Remote values that arrive as one JSON object. Each is held as text, so 30 and "30" are the same number, and a
-/// nested object is the JSON that spells it. A download that cannot be used is logged and changes nothing.
+/// Remote values that arrive as one JSON object. Numbers and flags may be quoted or not, and a nested object reads as
+/// the text that spells it. A download that cannot be used is logged and changes nothing.
 class JsonRemoteValues : public RemoteValues {
 public:
     void SetDefaults(std::map<std::string, std::string> defaults) override { _state.defaults = std::move(defaults); }
@@ -17,7 +17,7 @@ public:
     void Activate(Reply<> done) override;
     FetchInfo LastFetch() const override { return _state.lastFetch; }
 
-    bool Holds(const std::string& key) const override { return Text(key).has_value(); }
+    bool Holds(const std::string& key) const override { return Spelling(key).has_value(); }
     std::optional<bool> Boolean(const std::string& key) const override;
     std::optional<double> Number(const std::string& key) const override;
     std::optional<std::string> Text(const std::string& key) const override;
@@ -32,12 +32,13 @@ protected:
 private:
     struct State {
         std::map<std::string, std::string> defaults;
-        FlatJson::Values fetched;
-        FlatJson::Values active;
+        FlatJson fetched;
+        FlatJson active;
         FetchInfo lastFetch;
         std::vector<Reply<FetchOutcome>> waiting;
     };
 
+    std::optional<std::string> Spelling(const std::string& key) const;
     FetchOutcome Receive(const Download& download);
 
     State _state;

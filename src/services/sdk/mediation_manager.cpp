@@ -57,7 +57,7 @@ void MediationManager::ShowInterstitials(std::string_view placement, AdCallback 
 }
 
 bool MediationManager::CheckSkipInterReward() const {
-    const auto levels = Utils::FromJson<LevelABTestingData>(QV_Data::GetStringData("skip_inter_if_rewarded_config"));
+    const auto levels = Utils::FromJson<LevelTestingBase>(QV_Data::GetStringData("skip_inter_if_rewarded_config"));
     return levels && levels->Matches(UserData::CurrentLevel()) && LevelStatistics::InLevelAdRewardCount() != 0;
 }
 
