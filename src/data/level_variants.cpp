@@ -14,6 +14,10 @@ int ReadInt(const nlohmann::json& record, const char* key) {
 
 }  // namespace
 
+std::string LevelAddress(int level) {
+    return "Level" + Utils::GetMapId(level);
+}
+
 bool LevelTestingBase::Matches(int level) const {
     return Utils::CheckInRange(level, Level, RangeStartID, RangeEndID);
 }

@@ -9,6 +9,9 @@
 
 namespace tindrel {
 
+/// The address of a level's own template, without a variant: "Level07".
+std::string LevelAddress(int level);
+
 struct LevelGroupRemoteData {
     std::vector<std::string> SuffixArray;
 };

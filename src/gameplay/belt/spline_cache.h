@@ -12,6 +12,9 @@ class SplineContainer;
 class SplineCache {
 public:
     struct Pose {
+        /// That share of the way, clamped to 0..1.
+        Pose Toward(const Pose& other, float share) const;
+
         Vec3 position{};
         Quat rotation = NO_ROTATION;
     };

@@ -95,6 +95,7 @@ private:
     /// Always above 0.
     float RunningSpeed() const;
     void Advance(std::vector<MovingRow>& riders, float step) const;
+    void PutOn(MovingRow& rider, SplineContainer& container, float length, float t);
     std::shared_ptr<const SplineCache> GetOrCreateSplineCache(SplineContainer& container);
 
     Parts _parts;

@@ -7,6 +7,7 @@ namespace tindrel {
 
 class ConnectedShooter;
 class GridController;
+class LevelController;
 class LockedElement;
 class ShooterController;
 
@@ -50,6 +51,7 @@ protected:
 private:
     Ref<tindrel::ConnectedShooter> _connectedShooter;
     Ref<tindrel::LockedElement> _lockedElement;
+    mutable Ref<LevelController> _level;  ///< Found when first needed.
 };
 
 }  // namespace tindrel

@@ -39,6 +39,7 @@ private:
     void HandleShooterSelected(GridElement* element) override;
     void HandleShooterShot();
 
+    void ShowCover(bool isShown);
     const Look& LookInUse() const { return _isAmber ? _parts.amber : _parts.ice; }
 
     Parts _parts;

@@ -50,7 +50,7 @@ private:
     void OnCreate() override;
 
     /// On the lock's part, when the key has turned in it.
-    void Open(Node& key);
+    void Open();
 
     Parts _parts;
     bool _isLocked = true;

@@ -26,7 +26,7 @@ private:
     void MapBoard(std::span<const Ref<GridElement>> elements);
     bool CanReachOutside(Spot start);
     bool IsOutside(Spot spot) const;
-    std::uint8_t& Closed(Spot spot);
+    std::size_t IndexOf(Spot spot) const;
 
     Spot _min{};
     Spot _max{};

@@ -24,8 +24,10 @@ protected:
     /// Gives the shooter the colour of its cell.
     void ShowColor();
 
-    /// Shows at once whether it can go, and answers that.
+    /// Shows at once whether it can go, and answers that. One that can begins to idle and raises its link.
     bool ShowStartLook();
+
+    void Wake();
 
     /// Wakes the shooter and stops listening.
     void BecomeReady();

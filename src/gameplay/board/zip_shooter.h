@@ -26,6 +26,7 @@ private:
     void OnDestroy() override;
     void HandleShooterChoiced(GridElement* element);
 
+    bool CanGo() const { return CanSelected() && HasPath(); }
     void AnimateZip();
     float ZipWeight() const;
 

@@ -140,6 +140,8 @@ public:
 
 private:
     struct Placement {
+        void Play(ParticleEffect& effect) const;
+
         Vec3 position{};
         Quat rotation = NO_ROTATION;
         Vec3 scale{1};

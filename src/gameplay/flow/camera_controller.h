@@ -37,12 +37,12 @@ public:
     void OutShaking();
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnUpdate() override;
 
     /// Ends any zoom, applies the framing, and keeps it for zooming back and for the next change of size.
     void Frame(std::function<void()> framing);
-    void RememberRest();
+    void PlaceRig(float z);
     void KillZoom();
     void SetSize(float size);
 

@@ -30,7 +30,7 @@ inline constexpr std::string_view LANES[] = {SIDES_ROUTE, SIDES_ROUTE_2};
 namespace ClipNames {
 /// A shooter lands in its slot.
 inline constexpr std::string_view SHOOTER_IN_DECK = "ShooterInDeck";
-/// A shooter wakes up. The clip itself takes the figure's morph to 0.
+/// A shooter wakes up. The clip leaves the figure's own morph alone.
 inline constexpr std::string_view SHOOTER_APPEAR = "ShooterAppear";
 /// Loops, on the board and in the deck.
 inline constexpr std::string_view IDLE_DECK = "Idle_Deck";

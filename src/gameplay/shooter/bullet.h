@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "foundation/configs.h"
 
@@ -23,8 +24,8 @@ public:
     /// Launches it from its present parent, the muzzle.
     void SetTarget(Block& target, ShooterController& shooter);
 
-    /// Takes it off the muzzle at its flying size, and leaves the flight to the caller.
-    void LeaveMuzzle();
+    /// Launches it at a point of the world, where it hits nothing.
+    void SetDummyTarget(const Vec3& point);
 
     void SetColor(Configs::COLOR color);
     void OnHitTarget();
@@ -32,6 +33,8 @@ public:
 
 private:
     void OnDisable() override { CancelBullet(); }
+
+    Tween& FlyTo(const Vec3& end);
 
     Parts _parts;
     Ref<Block> _target;

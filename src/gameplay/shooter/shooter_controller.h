@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +10,7 @@
 namespace tindrel {
 
 class Animator;
+class Block;
 class BlockRowController;
 class Bullet;
 class Morph;
@@ -114,6 +114,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void SetTappable(bool isTappable);
+    void FireAt(Block& block);
     void ClaimRow(BlockRowController& target);
     void FinishRow(BlockRowController* target);
 
@@ -122,8 +124,7 @@ private:
     Routine ShootAtRows(Rows rows);
     Routine ShootAtRow(Ref<BlockRowController> target);
     Routine ShootAtDummyPosition();
-    Bullet& SpendBullet();
-    void MoveBulletToDummyWithTween(Bullet& bullet);
+    void MoveBulletToDummyWithTween(Bullet& bullet) const;
 
     void Play(std::string_view clip);
     void AimAt(const Vec3& point);

@@ -1,0 +1,16 @@
+#include "gameplay/board/normal_shooter.h"
+
+namespace tindrel {
+
+void NormalShooter::OnStart() {
+    ShowColor();
+    if (!ShowStartLook()) Listen();
+}
+
+void NormalShooter::HandleShooterSelected(GridElement* /*element*/) {
+    if (IsLockedByKey() || !HasPath()) return;
+    BecomeReady();
+    RaiseLink();
+}
+
+}  // namespace tindrel

@@ -1,0 +1,126 @@
+#include "gameplay/flow/camera_controller.h"
+
+#include "engine/core/display.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
+
+namespace tindrel {
+namespace {
+
+constexpr float RIG_HEIGHT = 5.1f;
+constexpr float TABLET_RATIO = 1.7f;
+constexpr float TABLET_MARGIN = 1;
+
+constexpr int TALL_BOARD = 6;
+constexpr float TALL_BOARD_Z = 3.6f;
+constexpr float SHORT_BOARD_Z = 3.3f;
+
+/// A screen whose height over its width is above the ratio gets the size.
+struct SizeStep {
+    float ratio;
+    float size;
+};
+constexpr SizeStep SIZE_STEPS[] = {{2.72f, 3.1f}, {2.22f, 2.8f}};
+constexpr float BASE_SIZE = 2.5f;
+
+constexpr float ZOOM_SECONDS_PER_BULLET = 1.8f / 100;
+constexpr float ZOOM_Z_OVER_SIZE = 0.3f;
+constexpr float ZOOM_SIZE_CHANGE = -0.2f;
+constexpr float MOVE_BACK_SECONDS = 0.5f;
+constexpr float SIZE_BACK_SECONDS = 0.25f;
+
+float ScreenRatio() {
+    return Display::Size().y / Display::Size().x;
+}
+
+Tween& TweenSize(Camera& camera, float size, float seconds) {
+    return Tweens::Value<float>(
+        camera, [&camera] { return camera.Size; }, [&camera](float value) { camera.Size = value; }, size, seconds);
+}
+
+}  // namespace
+
+void CameraController::OnCreate() {
+    Singleton::OnCreate();
+    _restZ = Self().Position().z;
+}
+
+void CameraController::OnUpdate() {
+    if (_framing && Display::Size() != _framedScreen) Frame(_framing);
+}
+
+void CameraController::Frame(std::function<void()> framing) {
+    KillZoom();
+    Self().SetPosition({Self().Position().x, Self().Position().y, _restZ});
+    _framing = std::move(framing);
+    _framedScreen = Display::Size();
+    _framing();
+}
+
+void CameraController::SetSizeCamera(const Bounds& bounds, int countShooter) {
+    if (_parts.listCamera.empty()) return;
+    Frame([this, bounds, countShooter] {
+        SetSize(bounds.size.x / (2 * Camera::Aspect()) + (ScreenRatio() <= TABLET_RATIO ? TABLET_MARGIN : 0));
+        SetPosition(countShooter);
+    });
+}
+
+void CameraController::SetPosition(int countShooter) {
+    const std::size_t entry = std::min<std::size_t>(std::max(countShooter, 0), _parts.posCameraZ.size());
+    if (entry > 0) PlaceRig(_parts.posCameraZ[entry - 1]);
+}
+
+void CameraController::ResetPosCamera(int countShooter) {
+    Frame([this, countShooter] {
+        PlaceRig(countShooter == TALL_BOARD ? TALL_BOARD_Z : SHORT_BOARD_Z);
+        CheckRatioScreen();
+        SetSize(_originSizeCamera);
+    });
+}
+
+void CameraController::CheckRatioScreen() {
+    const auto* step = std::ranges::find_if(SIZE_STEPS, [](const SizeStep& at) { return ScreenRatio() > at.ratio; });
+    _originSizeCamera = step == std::end(SIZE_STEPS) ? BASE_SIZE : step->size;
+}
+
+void CameraController::PlaceRig(float z) {
+    _restZ = z;
+    Self().SetPosition({Self().Position().x, RIG_HEIGHT, z});
+}
+
+void CameraController::SetSize(float size) {
+    _restSize = size;
+    for (Camera* camera : _parts.listCamera) {
+        if (camera) camera->Size = size;
+    }
+}
+
+void CameraController::KillZoom() {
+    Tweens::Kill(this);
+}
+
+void CameraController::ShakingCamera(float time) {
+    const float seconds = time * ZOOM_SECONDS_PER_BULLET;
+    KillZoom();
+    Tweens::Move(Self(), Axis::Z, _originSizeCamera + ZOOM_Z_OVER_SIZE, seconds).SetEase(Ease::OUT_CUBIC).SetId(this);
+    for (Camera* camera : _parts.listCamera) {
+        if (!camera) continue;
+        TweenSize(*camera, _originSizeCamera + ZOOM_SIZE_CHANGE, seconds)
+            .SetEase(Ease::OUT_CUBIC)
+            .Unscaled()
+            .SetId(this);
+    }
+}
+
+void CameraController::OutShaking() {
+    // At a high frame rate the shot is over before the zoom in, which must not outlast the way back.
+    KillZoom();
+    Log::Info("_originPosZ {}", _restZ);
+    Tweens::Move(Self(), Axis::Z, _restZ, MOVE_BACK_SECONDS).SetEase(Ease::IN_OUT_CUBIC).SetId(this);
+    for (Camera* camera : _parts.listCamera) {
+        if (camera) TweenSize(*camera, _restSize, SIZE_BACK_SECONDS).SetEase(Ease::IN_OUT_CUBIC).SetId(this);
+    }
+}
+
+}  // namespace tindrel
