@@ -8,6 +8,8 @@
 #include "foundation/event_manager.h"
 #include "foundation/lives_manager.h"
 #include "foundation/user_data.h"
+#include "gameplay/flow/game_manager.h"
+#include "services/sdk/attribution_component.h"
 
 namespace tindrel {
 namespace {
@@ -26,7 +28,8 @@ void BuildLastingManagers(Node& root) {
 
 void BuildLoadScene(Node& root) {
     Instantiate(BuildLastingManagers, &World::Get().LastingRoot());
-    BuildServices(root.AddChild());
+    AttributionComponent& attribution = BuildServices(root.AddChild());
+    root.AddChild("GameManager").Add<GameManager>(GameManager::Parts{.attribution = attribution});
     Scenes::Get().Load(static_cast<int>(Configs::SCENE_INDEX::MAIN));
 }
 
