@@ -6,11 +6,13 @@
 #include "engine/core/time.h"
 #include "engine/render/world_view.h"
 #include "engine/scene/node.h"
+#include "gameplay/shooter/shooter_controller.h"
 
 namespace tindrel {
 namespace {
 
-constexpr float LEAN_INTO_TURN = 14;  // Degrees, when it aims straight sideways.
+constexpr float SIZE = 0.96f;
+constexpr float LEAN_INTO_TURN = 20;  // Degrees, when it aims straight sideways.
 constexpr float BREATHS_A_SECOND = 0.4f;
 constexpr float BREATH_DEPTH = 0.025f;
 constexpr float EYES_SHUT_BELOW = 0.3f;
@@ -54,6 +56,7 @@ struct Pose {
     float sleep;
     float eyesOpen;
     float flap;
+    bool isArmed;
     Vec2 aim;    ///< Where the barrel points on screen, of unit length.
     float turn;  ///< How far it faces the right of the screen, from -1 to 1.
     float nod;   ///< How far it faces the ground.
@@ -70,14 +73,14 @@ void DrawFeet(const Sheet& ground, const Pose& pose) {
 }
 
 void DrawBarrel(const Sheet& body, const Pose& pose) {
-    const float reach = Lerp(0.112f, 0.02f, pose.sleep) - pose.nod * 0.14f;
-    body.At(pose.aim * reach, Vec2(1), glm::degrees(std::atan2(-pose.aim.x, pose.aim.y))).Dyed(BARREL, pose.material);
+    const float reach = Lerp(pose.isArmed ? 0.118f : 0.078f, 0.0f, pose.sleep) - pose.nod * 0.14f;
+    body.At(pose.aim * reach, Vec2(1), glm::degrees(std::atan2(-pose.aim.x, pose.aim.y))).Plain(BARREL);
 }
 
 void DrawEars(const Sheet& body, const Pose& pose) {
     for (const float side : {-1.0f, 1.0f}) {
         const float droop = 27 + 22 * pose.sleep + 32 * pose.flap;
-        body.At({side * 0.076f + pose.turn * 0.012f, 0.076f}, Vec2(Lerp(1.0f, 0.9f, pose.sleep)), -side * droop)
+        body.At({side * 0.076f + pose.turn * 0.012f, 0.076f}, Vec2(Lerp(1.0f, 0.86f, pose.sleep)), -side * droop)
             .Dyed(EAR, pose.material);
     }
 }
@@ -110,6 +113,7 @@ void Piglet::Draw(WorldView& view) const {
         .sleep = Sleep,
         .eyesOpen = Lerp(1 - Sleep, Sleep, Blink),
         .flap = Flap,
+        .isArmed = Shooter && Shooter->IsInDeck,
         .aim = DirectionOnScreen(-forward),
         .turn = glm::dot(forward, SCREEN_RIGHT),
         .nod = std::clamp(-forward.y, -0.2f, 0.3f),
@@ -118,7 +122,7 @@ void Piglet::Draw(WorldView& view) const {
 
     const float lean = glm::degrees(std::asin(std::clamp((node.Rotation() * UP).x, -1.0f, 1.0f)));
     const Vec3 scale = node.WorldScale();
-    const Sheet upright = Sheet{view, node.Position(), SCREEN_RIGHT, SCREEN_UP}.At({}, Vec2(scale), lean);
+    const Sheet upright = Sheet{view, node.Position(), SCREEN_RIGHT, SCREEN_UP}.At({}, Vec2(scale) * SIZE, lean);
 
     const float breath = Breath(node.Position()) * BREATH_DEPTH;
     const Vec2 flattened{1.03f - breath * 0.4f, 0.83f + breath};
@@ -127,8 +131,8 @@ void Piglet::Draw(WorldView& view) const {
     const Sheet body = upright.At(center, squash, pose.turn * LEAN_INTO_TURN);
 
     DrawFeet(upright, pose);
-    DrawBarrel(upright.At(center, squash), pose);
     DrawEars(body, pose);
+    DrawBarrel(upright.At(center, squash), pose);
     if (isRainbow) {
         body.Plain(RAINBOW_COAT);
     } else {

@@ -5,6 +5,7 @@
 namespace tindrel {
 
 class Node;
+class ShooterController;
 
 /// A shooter's figure: flat pictures, dyed by its material and posed only when it is drawn.
 ///
@@ -24,6 +25,9 @@ public:
 
     /// While this node is on, it has no face.
     Ref<Node> Mask;
+
+    /// Once this stands in the deck, the barrel is run out.
+    Ref<ShooterController> Shooter;
 
     void Draw(WorldView& view) const override;
 };

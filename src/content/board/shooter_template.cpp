@@ -70,6 +70,7 @@ ShooterBody BuildShooterBody(Node& root, Configs::COLOR color) {
         .countText = count,
         .color = color,
     });
+    piglet.Shooter = controller;
     return {controller, skin, piglet};
 }
 

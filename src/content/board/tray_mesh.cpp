@@ -16,7 +16,7 @@ constexpr float TOP = 0.025f;
 constexpr float CORNER = 0.055f;
 constexpr float OUTLINE = 0.01f;
 constexpr float MARK_GAP = 0.017f;
-constexpr int ARC_STEPS = 6;
+constexpr int ARC_STEPS = 12;
 
 /// The walls are one shape, painted several times at different heights and widths.
 struct Coat {
@@ -26,8 +26,8 @@ struct Coat {
 };
 
 constexpr Coat COATS[] = {
-    {FOOT, OUTLINE, {WALLS, -0.85f}},       {TOP, OUTLINE, {WALLS, -0.85f}}, {FOOT, 0, {WALLS, -0.33f}},
-    {(FOOT + TOP) / 2, 0, {WALLS, -0.33f}}, {TOP, 0, {WALLS, 0.55f}},        {TOP - 0.006f, -0.007f, {WALLS, 0}},
+    {FOOT, OUTLINE, {WALLS, -0.85f}},       {TOP, OUTLINE, {WALLS, -0.85f}}, {FOOT, 0, {WALLS, -0.3f}},
+    {(FOOT + TOP) / 2, 0, {WALLS, -0.3f}}, {TOP, 0, {WALLS, 0.55f}},        {TOP - 0.006f, -0.007f, {WALLS, 0}},
 };
 
 /// A quarter circle on whose right is the outside, through the quadrant `toward` of its centre.
@@ -84,9 +84,9 @@ private:
     RoundedRect Inside() const { return Span({0, 0}, {_rows - 1, _columns - 1}); }
 
     void AddFloor(MeshBuilder& mesh) const {
-        const RoundedRect whole{Inside().center, Inside().size + RIM_WIDTH, 1.5f * CORNER};
+        const RoundedRect whole{Inside().center, Inside().size + Vec2(2 * RIM_WIDTH, 0), RIM_WIDTH / 2};
         const RoundedRect underRim{
-            {0, whole.center.y + whole.size.y / 2 + RIM_WIDTH / 2}, {whole.size.x, 0.14f}, 0.07f};
+            {0, whole.center.y + whole.size.y / 2 + RIM_WIDTH * 0.8f}, {whole.size.x, 0.14f}, 0.07f};
         mesh.AddShadow(underRim, FOOT, 0.03f, {FLOOR, -1, 0.7f});
         mesh.AddPlate(whole, 0, {FLOOR});
         ForEachCell([&](Cell cell) {
@@ -117,7 +117,7 @@ private:
     void AddWall(MeshBuilder& mesh, Cell cell, const Coat& coat) const {
         const auto join = [&](Cell other) {
             const RoundedRect both = Span(cell, other);
-            const Vec2 reach = Inside().size / 2.0f + RIM_WIDTH * 0.7f;
+            const Vec2 reach = Inside().size / 2.0f + RIM_WIDTH * 0.6f;
             const Vec2 low = glm::max(both.center - both.size / 2.0f, Inside().center - reach);
             const Vec2 high = glm::min(both.center + both.size / 2.0f, Inside().center + reach);
             const RoundedRect kept{(low + high) / 2.0f, high - low, CORNER * 0.75f};
