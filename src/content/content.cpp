@@ -1,6 +1,9 @@
 #include "content/content.h"
 
+#include "content/level/level_catalogue.h"
 #include "content/scenes/load_scene.h"
+#include "content/scenes/main_scene.h"
+#include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
 #include "foundation/configs.h"
 
@@ -20,7 +23,8 @@ void RegisterContent([[maybe_unused]] bool dev) {
 
     DefineScene(SCENE_INDEX::HOME, "HOME", [](Node&) {});
 
-    DefineScene(SCENE_INDEX::MAIN, "MAIN", [](Node&) {});
+    DefineScene(SCENE_INDEX::MAIN, "MAIN", BuildMainScene);
+    RegisterLevels(Catalogue::Get());
 }
 
 }  // namespace tindrel

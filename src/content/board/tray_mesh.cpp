@@ -26,7 +26,7 @@ struct Coat {
 };
 
 constexpr Coat COATS[] = {
-    {FOOT, OUTLINE, {WALLS, -0.85f}},       {TOP, OUTLINE, {WALLS, -0.85f}}, {FOOT, 0, {WALLS, -0.3f}},
+    {FOOT, OUTLINE, {WALLS, -0.85f}},      {TOP, OUTLINE, {WALLS, -0.85f}}, {FOOT, 0, {WALLS, -0.3f}},
     {(FOOT + TOP) / 2, 0, {WALLS, -0.3f}}, {TOP, 0, {WALLS, 0.55f}},        {TOP - 0.006f, -0.007f, {WALLS, 0}},
 };
 
