@@ -60,9 +60,10 @@ int Atlas::SideFor(Vec2 screenSize) {
     return std::min(screenSize.x * screenSize.y <= MOST_PIXELS_FOR_SMALL_SIDE ? SMALL_SIDE : LARGE_SIDE, largest);
 }
 
-std::optional<Area> Atlas::Find(const Picture& picture, float density) {
+std::optional<Area> Atlas::Find(const Picture& picture, Vec2 pixels) {
     const Vec2 native = picture.NativeSize();
     const float longer = std::max(native.x, native.y);
+    const float density = std::max(pixels.x / native.x, pixels.y / native.y);
     if (longer <= 0 || !std::isfinite(density)) return std::nullopt;
 
     const float mostTexels = std::min(Display::Size().y * MOST_TEXELS_PER_SCREEN_HEIGHT, static_cast<float>(_side) / 2);

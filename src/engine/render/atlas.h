@@ -39,16 +39,16 @@ public:
     /// Something that was asked for found no room.
     bool IsFull() const { return _full; }
 
-    /// Where the picture is, from 0 to 1 with `min` at its bottom left, fit to be shown at `density` pixels to one of
-    /// its own units. Nothing when it is missing or there is no room.
-    std::optional<Area> Find(const Picture& picture, float density);
+    /// Where the picture is, from 0 to 1 with `min` at its bottom left, fit to be shown that many pixels
+    /// large. Nothing when it is missing or there is no room.
+    std::optional<Area> Find(const Picture& picture, Vec2 pixels);
 
     /// Nothing when it is blank or there is no room.
     const std::optional<Glyph>& Find(char32_t code);
 
 private:
     struct Raster {
-        float density;
+        float density;  ///< Texels to one of the picture's own units.
         std::optional<Area> source;
     };
 

@@ -74,7 +74,7 @@ Bitmap DistanceField(const Bitmap& shape, int spread) {
         for (int x = 0; x < field.size.x; ++x) {
             const float side = Coverage(shape, glm::ivec2(x, y) - spread) > 0.5f ? 1 : -1;
             const float depth = side * glm::length(nearest.At({x, y})) / static_cast<float>(spread);
-            field.At(x, y).a = static_cast<std::uint8_t>(std::lround(Clamp01(0.5f + depth / 2) * 255));
+            field.At(x, y) = Bitmap::Pixel(static_cast<std::uint8_t>(Clamp01(0.5f + depth / 2) * 255 + 0.5f));
         }
     }
     return field;

@@ -5,8 +5,6 @@ namespace tindrel {
 namespace {
 
 constexpr int TILE_PIXELS = 16;
-constexpr std::uint16_t TRIANGLES = 0;
-constexpr std::uint16_t QUADS = 1;
 
 bool IsEmpty(const Area& area) {
     return !glm::all(glm::lessThan(area.min, area.max));
@@ -19,10 +17,12 @@ Area Covered(const Quad& quad) {
 
 }  // namespace
 
-void DrawList::Reset(glm::ivec2 screenSize) {
+void DrawList::Reset(glm::ivec2 screenSize, Rgba bottom, Rgba top) {
+    _backdrop = {bottom, top};
     for (Pass& pass : _passes) {
         pass.vertices.clear();
         pass.indices.clear();
+        pass.balls.clear();
         pass.quads.clear();
     }
     _screenSize = screenSize;
@@ -35,7 +35,12 @@ bool DrawList::Shows(const Quad& quad) {
 }
 
 void DrawList::Add(const Quad& quad) {
-    if (Pass* pass = Claim(Covered(quad), QUADS)) pass->quads.push_back(quad);
+    if (Pass* pass = Claim(Covered(quad), Kind::QUADS)) pass->quads.push_back(quad);
+}
+
+void DrawList::Add(const BallQuad& ball) {
+    const Vec2 reach = glm::abs(ball.xAxis) + glm::abs(ball.yAxis) + 1.0f;
+    if (Pass* pass = Claim({ball.center - reach, ball.center + reach}, Kind::BALLS)) pass->balls.push_back(ball);
 }
 
 void DrawList::Add(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices) {
@@ -43,7 +48,7 @@ void DrawList::Add(std::span<const FlatVertex> vertices, std::span<const std::ui
     for (const FlatVertex& vertex : vertices) {
         covered = {glm::min(covered.min, vertex.position), glm::max(covered.max, vertex.position)};
     }
-    Pass* pass = Claim(covered, TRIANGLES);
+    Pass* pass = Claim(covered, Kind::TRIANGLES);
     if (!pass) return;
 
     const auto first = static_cast<std::uint32_t>(pass->vertices.size());
@@ -51,7 +56,7 @@ void DrawList::Add(std::span<const FlatVertex> vertices, std::span<const std::ui
     for (const std::uint32_t index : indices) pass->indices.push_back(first + index);
 }
 
-DrawList::Pass* DrawList::Claim(const Area& pixels, Step parity) {
+DrawList::Pass* DrawList::Claim(const Area& pixels, Kind kind) {
     const Area shown{glm::max(pixels.min, Vec2(0)), glm::min(pixels.max, _screenSize)};
     if (IsEmpty(shown)) return nullptr;
 
@@ -65,10 +70,10 @@ DrawList::Pass* DrawList::Claim(const Area& pixels, Step parity) {
 
     Step step = 0;
     forEachTile([&step](Step last) { step = std::max(step, last); });
-    if (step % 2 != parity) ++step;
+    while (step % KINDS != static_cast<Step>(kind)) ++step;
     forEachTile([step](Step& last) { last = step; });
 
-    const std::size_t index = step / 2u;
+    const auto index = static_cast<std::size_t>(step / KINDS);
     if (index >= _passes.size()) _passes.resize(index + 1);
     return &_passes[index];
 }

@@ -28,16 +28,19 @@ Area PartOf(const Area& whole, const Area& part) {
 
 FramePainter::FramePainter(DrawList& list, Atlas& atlas, glm::ivec2 screenSize)
     : _list(list), _atlas(atlas), _screen{Vec2(0), screenSize}, _clip(_screen) {
-    _list.Reset(screenSize);
+    _list.Reset(screenSize, BLACK, BLACK);
 }
 
 void FramePainter::DrawPicture(const Placement& at, const Area& area, const Picture& picture, const Area& part,
                                Rgba tint) {
-    AddPicture(Quad::Kind::PICTURE, at, area, picture, part, tint);
+    // All pieces of a nine-slice picture share one raster, however far each is stretched.
+    const bool isSlice = part != WHOLE && picture.Borders() != Picture::Slices{};
+    const Vec2 extent = isSlice ? picture.NativeSize() : glm::abs(area.Size() / part.Size());
+    AddPicture(MakeQuad(at, area, tint, Sprite::Dye::MULTIPLY), picture, part, extent * PixelsPerUnit(at));
 }
 
-void FramePainter::DrawSprite(const Placement& at, const Picture& picture, Rgba color, Quad::Kind kind) {
-    AddPicture(kind, at, {Vec2(-0.5f), Vec2(0.5f)}, picture, WHOLE, color);
+void FramePainter::DrawSprite(const Placement& at, const Picture& picture, Rgba color, Sprite::Dye dye) {
+    AddPicture(MakeQuad(at, {Vec2(-0.5f), Vec2(0.5f)}, color, dye), picture, WHOLE, PixelsPerUnit(at));
 }
 
 void FramePainter::Fill(const Placement& at, const Area& area, Rgba bottom, Rgba top) {
@@ -59,8 +62,11 @@ void FramePainter::Fill(const Placement& at, const Area& area, Rgba bottom, Rgba
 
     const bool hidesAll = isUpright && std::min(bottom.a, top.a) >= 1 &&
                           Area{_vertices.front().position, _vertices.back().position} == _screen;
-    if (hidesAll) _list.Reset(_screen.max);
-    DrawTriangles(RECTANGLE);
+    if (hidesAll) {
+        _list.Reset(_screen.max, _vertices.front().color, _vertices.back().color);
+    } else {
+        DrawTriangles(RECTANGLE);
+    }
 }
 
 void FramePainter::DrawText(const Placement& at, const TextLayout& text, const TextStyle& style, float alpha) {
@@ -79,11 +85,7 @@ void FramePainter::DrawBall(const Placement& at, Rgba color, float gloss, float 
     const float area = at.xAxis.x * at.yAxis.y - at.xAxis.y * at.yAxis.x;
     if (color.a < INVISIBLE_ALPHA || !(area > SMALLEST_BALL_PIXELS)) return;
 
-    // Half a pixel more all round leaves room for the fading edge.
-    const Vec2 reach = 1.0f + 0.5f / PixelsPerUnit(at);
-    Quad quad = MakeQuad(Quad::Kind::BALL, at, {-reach, reach}, {-reach, reach}, color);
-    quad.detail = {gloss, outline};
-    _list.Add(quad);
+    _list.Add(BallQuad{at.origin, gloss, outline, at.xAxis, at.yAxis, color.WithAlpha(std::min(color.a, 1.0f))});
 }
 
 std::vector<FlatVertex>& FramePainter::BeginTriangles() {
@@ -91,22 +93,20 @@ std::vector<FlatVertex>& FramePainter::BeginTriangles() {
     return _vertices;
 }
 
-Quad FramePainter::MakeQuad(Quad::Kind kind, const Placement& at, const Area& area, const Area& source,
-                            Rgba color) const {
+Quad FramePainter::MakeQuad(const Placement& at, const Area& area, Rgba color, Sprite::Dye dye) const {
     const Vec2 half = area.Size() / 2.0f;
-    return {at.Apply(area.Center()), kind, at.xAxis * half.x, at.yAxis * half.y, source, color, {}, _clip};
+    const bool keepsWhite = dye == Sprite::Dye::SHADE;
+    return {.center = at.Apply(area.Center()),
+            .halfWidth = at.xAxis * half.x,
+            .halfHeight = at.yAxis * half.y,
+            .grey = (keepsWhite ? color : color * 0.5f).WithAlpha(std::min(color.a, 1.0f)),
+            .white = keepsWhite ? Vec3(1) : Vec3(color.r, color.g, color.b),
+            .clip = _clip};
 }
 
-void FramePainter::AddPicture(Quad::Kind kind, const Placement& at, const Area& area, const Picture& picture,
-                              const Area& part, Rgba color) {
-    Quad quad = MakeQuad(kind, at, area, part, color);
-    if (color.a < INVISIBLE_ALPHA || !DrawList::Shows(quad)) return;
-
-    // All pieces of a nine-slice picture share one raster, however far each is stretched.
-    const bool isSlice = part != WHOLE && picture.Borders() != Picture::Slices{};
-    const Vec2 stretch = isSlice ? Vec2(1) : glm::abs(area.Size() / (part.Size() * picture.NativeSize()));
-    const Vec2 density = PixelsPerUnit(at) * stretch;
-    if (const auto source = _atlas.Find(picture, std::max(density.x, density.y))) {
+void FramePainter::AddPicture(Quad quad, const Picture& picture, const Area& part, Vec2 wholePixels) {
+    if (quad.grey.a < INVISIBLE_ALPHA || !DrawList::Shows(quad)) return;
+    if (const auto source = _atlas.Find(picture, wholePixels)) {
         quad.source = PartOf(*source, part);
         _list.Add(quad);
     }
@@ -127,8 +127,9 @@ void FramePainter::AddGlyphs(const Placement& at, const TextLayout& text, float 
 
         const Vec2 trim = unused / glyph->box.Size();
         const Area box{placed.pen + glyph->box.min + unused, placed.pen + glyph->box.max - unused};
-        Quad quad = MakeQuad(Quad::Kind::GLYPH, at, box, PartOf(glyph->source, {trim, 1.0f - trim}), color);
-        quad.detail = {slope, reach * pixelsPerEm - slope / 2};
+        Quad quad = MakeQuad(at, box, color, Sprite::Dye::MULTIPLY);
+        quad.source = PartOf(glyph->source, {trim, 1.0f - trim});
+        quad.contrast = {slope, reach * pixelsPerEm - slope / 2};
         _list.Add(quad);
     }
 }

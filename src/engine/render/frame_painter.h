@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
-#include "engine/render/material.h"
 #include "engine/render/painter.h"
+#include "engine/render/sprite.h"
 
 namespace tindrel {
 
@@ -21,7 +21,7 @@ public:
     void DrawText(const Placement& at, const TextLayout& text, const TextStyle& style, float alpha) override;
 
     /// The whole picture, on the unit square around the placement's origin.
-    void DrawSprite(const Placement& at, const Picture& picture, Rgba color, Quad::Kind kind);
+    void DrawSprite(const Placement& at, const Picture& picture, Rgba color, Sprite::Dye dye);
 
     /// On the unit circle around the placement's origin, with a rim `outline` pixels wide.
     void DrawBall(const Placement& at, Rgba color, float gloss, float outline);
@@ -31,9 +31,10 @@ public:
     void DrawTriangles(std::span<const std::uint32_t> indices) { _list.Add(_vertices, indices); }
 
 private:
-    Quad MakeQuad(Quad::Kind kind, const Placement& at, const Area& area, const Area& source, Rgba color) const;
-    void AddPicture(Quad::Kind kind, const Placement& at, const Area& area, const Picture& picture, const Area& part,
-                    Rgba color);
+    Quad MakeQuad(const Placement& at, const Area& area, Rgba color, Sprite::Dye dye) const;
+
+    /// Completes the quad with the picture's place in the atlas.
+    void AddPicture(Quad quad, const Picture& picture, const Area& part, Vec2 wholePixels);
 
     /// `at` maps ems. The glyphs are thickened by `thickening` ems on every side.
     void AddGlyphs(const Placement& at, const TextLayout& text, float thickening, Rgba color);

@@ -1,6 +1,6 @@
 #include "engine/render/pipeline.h"
 
-#include <cstddef>
+#include <numeric>
 
 #include "engine/render/shaders.h"
 
@@ -8,29 +8,9 @@ namespace tindrel {
 
 namespace {
 
-struct Attribute {
-    std::size_t offset;
-    GLint count;
-    GLenum type = GL_FLOAT;
-};
-
-/// In the order of their locations.
-template <class Record>
-void Describe(GLuint layout, GLuint buffer, GLuint divisor, std::initializer_list<Attribute> attributes) {
-    glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    GLuint location = 0;
-    for (const Attribute& attribute : attributes) {
-        const auto* offset = reinterpret_cast<const void*>(attribute.offset);
-        if (attribute.type == GL_FLOAT) {
-            glVertexAttribPointer(location, attribute.count, GL_FLOAT, GL_FALSE, sizeof(Record), offset);
-        } else {
-            glVertexAttribIPointer(location, attribute.count, attribute.type, sizeof(Record), offset);
-        }
-        glVertexAttribDivisor(location, divisor);
-        glEnableVertexAttribArray(location++);
-    }
-}
+constexpr GLuint PER_VERTEX = 0;
+constexpr GLuint PER_INSTANCE = 1;
+constexpr int CORNERS = 4;
 
 template <class T>
 void Upload(GLenum target, GLuint buffer, const std::vector<T>& records) {
@@ -40,62 +20,83 @@ void Upload(GLenum target, GLuint buffer, const std::vector<T>& records) {
 
 }  // namespace
 
-Pipeline::Pipeline()
-    : _triangleProgram(shaders::TRIANGLE_VERTEX, shaders::TRIANGLE_FRAGMENT),
-      _quadProgram(shaders::QUAD_VERTEX, shaders::QUAD_FRAGMENT) {
-    Describe<FlatVertex>(_triangleLayout, _vertices, 0,
-                         {{offsetof(FlatVertex, position), 3}, {offsetof(FlatVertex, color), 4}});
-    Describe<Quad>(_quadLayout, _quads, 1,
-                   {{offsetof(Quad, center), 2},
-                    {offsetof(Quad, kind), 1, GL_INT},
-                    {offsetof(Quad, halfWidth), 4},
-                    {offsetof(Quad, source), 4},
-                    {offsetof(Quad, color), 4},
-                    {offsetof(Quad, detail), 2},
-                    {offsetof(Quad, clip), 4}});
+Pipeline::Stage::Stage(std::string_view vertexShader, std::string_view fragmentShader,
+                       std::initializer_list<int> attributes, GLuint divisor)
+    : program(vertexShader, fragmentShader) {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const int stride = std::accumulate(attributes.begin(), attributes.end(), 0) * int{sizeof(float)};
+    GLuint location = 0;
+    std::size_t offset = 0;
+    for (const int floats : attributes) {
+        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(location, divisor);
+        glEnableVertexAttribArray(location++);
+        offset += static_cast<std::size_t>(floats) * sizeof(float);
+    }
 }
 
+template <class Record>
+void Pipeline::Stage::Begin(const std::vector<Record>& records, Vec2 screenSize) const {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "screenSize"), screenSize.x, screenSize.y);
+    glBindVertexArray(layout);
+    Upload(GL_ARRAY_BUFFER, buffer, records);
+}
+
+Pipeline::Pipeline()
+    : _backdrop(shaders::BACKDROP_VERTEX, shaders::BACKDROP_FRAGMENT),
+      _triangles(shaders::TRIANGLE_VERTEX, shaders::TRIANGLE_FRAGMENT, {3, 4}, PER_VERTEX),
+      _balls(shaders::BALL_VERTEX, shaders::BALL_FRAGMENT, {4, 4, 4}, PER_INSTANCE),
+      _quads(shaders::QUAD_VERTEX, shaders::QUAD_FRAGMENT, {4, 4, 4, 4, 3, 4}, PER_INSTANCE) {}
+
 int Pipeline::Draw(const DrawList& list, GLuint atlas, glm::ivec2 screenSize) {
+    _screenSize = screenSize;
+    _drawCalls = 0;
     glViewport(0, 0, screenSize.x, screenSize.y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    DrawBackdrop(list);
+
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindTexture(GL_TEXTURE_2D, atlas);
-    const Vec2 pixels = screenSize;
-    for (const GLuint program : {GLuint{_triangleProgram}, GLuint{_quadProgram}}) {
-        glUseProgram(program);
-        glUniform2f(glGetUniformLocation(program, "screenSize"), pixels.x, pixels.y);
-    }
-
-    int calls = 0;
     for (const DrawList::Pass& pass : list.Passes()) {
-        if (!pass.indices.empty()) {
-            DrawTriangles(pass);
-            ++calls;
-        }
-        if (!pass.quads.empty()) {
-            DrawQuads(pass);
-            ++calls;
-        }
+        DrawTriangles(pass);
+        DrawInstances(_balls, pass.balls);
+        DrawInstances(_quads, pass.quads);
     }
-    return calls;
+    return _drawCalls;
+}
+
+void Pipeline::DrawBackdrop(const DrawList& list) {
+    const auto& [bottom, top] = list.Backdrop();
+    if (bottom == top) {
+        glClearColor(top.r, top.g, top.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    glUseProgram(_backdrop);
+    glUniform4fv(glGetUniformLocation(_backdrop, "colors"), 2, &bottom.r);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, CORNERS);
+    ++_drawCalls;
 }
 
 void Pipeline::DrawTriangles(const DrawList::Pass& pass) {
-    glUseProgram(_triangleProgram);
-    glBindVertexArray(_triangleLayout);
-    Upload(GL_ARRAY_BUFFER, _vertices, pass.vertices);
+    if (pass.indices.empty()) return;
+    _triangles.Begin(pass.vertices, _screenSize);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, pass.indices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++_drawCalls;
 }
 
-void Pipeline::DrawQuads(const DrawList::Pass& pass) {
-    glUseProgram(_quadProgram);
-    glBindVertexArray(_quadLayout);
-    Upload(GL_ARRAY_BUFFER, _quads, pass.quads);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(pass.quads.size()));
+template <class Record>
+void Pipeline::DrawInstances(const Stage& stage, const std::vector<Record>& records) {
+    if (records.empty()) return;
+    stage.Begin(records, _screenSize);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, CORNERS, static_cast<GLsizei>(records.size()));
+    ++_drawCalls;
 }
 
 }  // namespace tindrel

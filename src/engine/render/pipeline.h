@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
 
@@ -10,21 +12,37 @@ class Pipeline {
 public:
     Pipeline();
 
-    /// Over black. Returns the number of draw calls.
+    /// Returns the number of draw calls.
     int Draw(const DrawList& list, GLuint atlas, glm::ivec2 screenSize);
 
 private:
+    /// A program and the buffer of records that feeds it.
+    struct Stage {
+        /// `attributes` are the numbers of floats that make up a record, in the order of their locations.
+        Stage(std::string_view vertexShader, std::string_view fragmentShader, std::initializer_list<int> attributes,
+              GLuint divisor);
+
+        template <class Record>
+        void Begin(const std::vector<Record>& records, Vec2 screenSize) const;
+
+        GlProgram program;
+        GlVertexArray layout;
+        GlBuffer buffer;
+    };
+
+    void DrawBackdrop(const DrawList& list);
     void DrawTriangles(const DrawList::Pass& pass);
-    void DrawQuads(const DrawList::Pass& pass);
 
-    GlProgram _triangleProgram;
-    GlVertexArray _triangleLayout;
-    GlBuffer _vertices;
+    template <class Record>
+    void DrawInstances(const Stage& stage, const std::vector<Record>& records);
+
+    GlProgram _backdrop;
+    Stage _triangles;
+    Stage _balls;
+    Stage _quads;
     GlBuffer _indices;
-
-    GlProgram _quadProgram;
-    GlVertexArray _quadLayout;
-    GlBuffer _quads;
+    Vec2 _screenSize{};
+    int _drawCalls = 0;
 };
 
 }  // namespace tindrel

@@ -33,10 +33,6 @@ Rgba Shaded(Rgba color, float shade) {
     return Lerp(Lerp(color, strong, -shade), Lerp(strong, SHADOW_COLOR, -shade), -shade).WithAlpha(color.a);
 }
 
-Quad::Kind KindOf(Sprite::Dye dye) {
-    return dye == Sprite::Dye::SHADE ? Quad::Kind::SHADED_PICTURE : Quad::Kind::PICTURE;
-}
-
 }  // namespace
 
 WorldView::WorldView(const Camera& camera, FramePainter& painter)
@@ -77,12 +73,12 @@ void WorldView::DrawSprite(const Vec3& center, Vec2 size, float roll, const Pict
                            Sprite::Dye dye) {
     const Vec2 along = Vec2(std::cos(glm::radians(roll)), std::sin(glm::radians(roll))) * _pixelsPerUnit;
     _painter.DrawSprite({ToScreen(center), along * size.x, Vec2(-along.y, along.x) * size.y}, picture, Lit(material),
-                        KindOf(dye));
+                        dye);
 }
 
 void WorldView::DrawSprite(const Vec3& center, const Vec3& width, const Vec3& height, const Picture& picture,
                            const Material& material, Sprite::Dye dye) {
-    _painter.DrawSprite({ToScreen(center), ToPixels(width), ToPixels(height)}, picture, Lit(material), KindOf(dye));
+    _painter.DrawSprite({ToScreen(center), ToPixels(width), ToPixels(height)}, picture, Lit(material), dye);
 }
 
 void WorldView::DrawMesh(const Mesh& mesh, const Mat4& pose, const Material& first, const Material& second) {

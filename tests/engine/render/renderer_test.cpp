@@ -115,7 +115,7 @@ TEST_F(RendererTest, DrawsMeshesBallsParticlesTextAndAPanelInAFewCalls) {
     EXPECT_THAT(At(46, 200), IsNear(Hex(0x23204F), 0.05f)) << "the border keeps its width";
     EXPECT_THAT(At(50, 345), Is(BLUE));
 
-    EXPECT_LE(screen.Draw(), 2);
+    EXPECT_LE(screen.Draw(), 3);
 }
 
 TEST_F(RendererTest, BatchingKeepsTheOrderOfWhateverOverlaps) {
