@@ -50,7 +50,7 @@ private:
 };
 
 const ScriptCommand& FindCommand(std::string_view name) {
-    for (const auto table : {ArrangeCommands, ActCommands, UntilCommands, LookCommands}) {
+    for (const auto table : {ArrangeCommands, ActCommands, LevelCommands, UntilCommands, LookCommands}) {
         for (const ScriptCommand& command : table()) {
             if (Words(command.usage).Next().text == name) return command;
         }

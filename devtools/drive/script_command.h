@@ -59,6 +59,7 @@ struct ScriptCommand {
 
 std::span<const ScriptCommand> ArrangeCommands();
 std::span<const ScriptCommand> ActCommands();
+std::span<const ScriptCommand> LevelCommands();
 std::span<const ScriptCommand> UntilCommands();
 std::span<const ScriptCommand> LookCommands();
 

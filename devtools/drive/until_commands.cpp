@@ -1,5 +1,6 @@
 // Waiting for the game to get somewhere.
 
+#include "drive/level_play.h"
 #include "drive/script_command.h"
 
 namespace tindrel {
@@ -8,7 +9,8 @@ namespace {
 using Condition = std::function<bool()>;
 
 /// The state of the game that a bare word after `until` stands for; empty when it stands for none.
-Condition StateNamed([[maybe_unused]] const std::string& word) {
+Condition StateNamed(const std::string& word) {
+    if (word == "playing") return LevelPlay::IsTakingTaps;
     return {};
 }
 
