@@ -167,6 +167,10 @@ void KeepBobbing(Node& node, Vec2 reach, float seconds) {
     });
 }
 
+void KeepCycling(Node& node, float seconds, std::function<void(float)> show) {
+    node.Add<Cycle>(seconds, std::move(show));
+}
+
 Image& AddRays(Node& parent, const Place& place, Rgba color) {
     Image& rays = AddImage(parent, place, "ui/rays", color);
     KeepSpinning(rays.Self(), RAYS_SECONDS_PER_TURN);

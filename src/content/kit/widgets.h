@@ -65,6 +65,9 @@ void KeepSpinning(Node& node, float secondsPerTurn);
 void KeepPulsing(Node& node, float scale, float seconds);
 void KeepBobbing(Node& node, Vec2 reach, float seconds);
 
+/// Any other such motion: `show` gets a phase that runs from 0 to 1 over and over.
+void KeepCycling(Node& node, float seconds, std::function<void(float phase)> show);
+
 /// A slowly turning sunburst, to stand behind a prize.
 Image& AddRays(Node& parent, const Place& place, Rgba color);
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tindrel {
+
+class Node;
+class RateView;
+
+RateView& BuildRateView(Node& root);
+
+}  // namespace tindrel
