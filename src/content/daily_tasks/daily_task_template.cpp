@@ -4,7 +4,6 @@
 #include "content/popups/popup_shell.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/daily_tasks/daily_task_item_view.h"
-#include "screens/daily_tasks/daily_task_view.h"
 
 namespace tindrel {
 
@@ -60,9 +59,7 @@ DailyTaskItemView& BuildRow(Node& root, const DailyTaskStaticData& task) {
     Node& reward = AddRow(root, At(292, 8), 4);
     Node& rewardIcon = AddImage(reward, At(0, 0, 64, 64), IconOf(task.rewards.front().type)).Self();
     Label& amount = AddLabel(reward, At(0, 0, 88, 0), "", Outlined(48));
-    KeepCycling(reward, 1, [&reward, &claim](float /*phase*/) {
-        Rect::Of(reward).SetAnchoredY(claim.Self().IsActive() ? 38 : 8);
-    });
+    KeepRefreshing(reward, [&reward, &claim] { Rect::Of(reward).SetAnchoredY(claim.Self().IsActive() ? 38 : 8); });
     Node& tick = AddImage(root, At(292, 4, 112, 112), "ui/check").Self();
 
     return root.Add<DailyTaskItemView>(DailyTaskItemView::Parts{

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace tindrel {
+#include "screens/daily_tasks/daily_task_view.h"
 
-class DailyTaskView;
-class Node;
+namespace tindrel {
 
 DailyTaskView& BuildDailyTaskView(Node& root);
 

@@ -25,7 +25,7 @@ struct Stop {
 
 /// On the bends of the road's picture.
 constexpr std::array<Stop, 5> STOPS{
-    {{5, 0.465f, 1.2f}, {-165, 0.65f, 0.82f}, {135, 0.775f, 0.68f}, {-80, 0.885f, 0.55f}, {70, 0.965f, 0.43f}}};
+    {{5, 0.48f, 1.2f}, {-175, 0.655f, 0.82f}, {135, 0.775f, 0.68f}, {-80, 0.885f, 0.55f}, {70, 0.965f, 0.43f}}};
 
 /// A level whose file cannot be read gets no mark. That is reported when it is played.
 TYPE_LEVEL DifficultyOf(int level) {

@@ -171,6 +171,10 @@ void KeepCycling(Node& node, float seconds, std::function<void(float)> show) {
     node.Add<Cycle>(seconds, std::move(show));
 }
 
+void KeepRefreshing(Node& node, Callback refresh) {
+    KeepCycling(node, 1, [refresh = std::move(refresh)](float /*phase*/) { refresh(); });
+}
+
 Image& AddRays(Node& parent, const Place& place, Rgba color) {
     Image& rays = AddImage(parent, place, "ui/rays", color);
     KeepSpinning(rays.Self(), RAYS_SECONDS_PER_TURN);

@@ -68,6 +68,9 @@ void KeepBobbing(Node& node, Vec2 reach, float seconds);
 /// Any other such motion: `show` gets a phase that runs from 0 to 1 over and over.
 void KeepCycling(Node& node, float seconds, std::function<void(float phase)> show);
 
+/// Runs `refresh` every frame while the node is active: for decoration that mirrors some state of the game.
+void KeepRefreshing(Node& node, Callback refresh);
+
 /// A slowly turning sunburst, to stand behind a prize.
 Image& AddRays(Node& parent, const Place& place, Rgba color);
 

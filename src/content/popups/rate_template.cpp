@@ -2,7 +2,6 @@
 
 #include "content/kit/ornaments.h"
 #include "content/popups/popup_shell.h"
-#include "screens/popups/rate_view.h"
 
 namespace tindrel {
 

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace tindrel {
+#include "screens/popups/rate_view.h"
 
-class Node;
-class RateView;
+namespace tindrel {
 
 RateView& BuildRateView(Node& root);
 

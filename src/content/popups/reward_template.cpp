@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/particle_graphic.h"
 #include "screens/popups/reward_item.h"
-#include "screens/popups/reward_view.h"
 
 namespace tindrel {
 
@@ -73,13 +72,15 @@ RewardItem& BuildTile(Node& root) {
     Rect::Of(root).SetPlace(At(0, 0, 240, 290));
     AddImage(root, Whole(), "ui/card_blue");
     return root.Add<RewardItem>(RewardItem::Parts{.icon = AddImage(root, At(0, 40, 176, 176), {}),
-                                                  .amountText = AddLabel(root, At(0, -84, 200, 0), "", Outlined(72))});
+                                                  .amountText = AddLabel(root, At(0, -84, 200, 0), "", Outlined(72)),
+                                                  .hoursMark = AddLabel(root, At(52, -90), "h", Outlined(54)).Self()});
 }
 
 }  // namespace
 
 RewardView& BuildRewardView(Node& root) {
     Popup::Shell shell = AddShell(root, Pause::NO);
+    shell.targetAlpha = 0.9f;
     Node& panel = shell.panel->Self();
     Animator& chest = AddChest(panel);
     Node& title = AddImage(panel, At(0, 620, 760, 190), "ui/ribbon_orange").Self();

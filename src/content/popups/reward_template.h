@@ -1,9 +1,8 @@
 #pragma once
 
-namespace tindrel {
+#include "screens/popups/reward_view.h"
 
-class Node;
-class RewardView;
+namespace tindrel {
 
 RewardView& BuildRewardView(Node& root);
 

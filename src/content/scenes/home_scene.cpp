@@ -43,7 +43,7 @@ Button& AddPlayButton(Node& meadow) {
 
 Button& AddTasksButton(Node& page) {
     Button& tasks = AddIconButton(page, At(Anchor::TOP_LEFT, 110, -300, 160, 160), Tone::ORANGE, "ui/tasks", 0.7f);
-    AddLabel(FaceOf(tasks), At(0, -76), "Tasks", Outlined(52));
+    AddLabel(FaceOf(tasks), At(0, -84), "Tasks", Outlined(50));
     return tasks;
 }
 

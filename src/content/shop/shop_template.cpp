@@ -7,7 +7,6 @@
 #include "foundation/user_data.h"
 #include "screens/shop/free_coins.h"
 #include "screens/shop/shop_item_anim.h"
-#include "screens/shop/shop_view.h"
 
 namespace tindrel {
 
@@ -19,21 +18,14 @@ namespace {
 constexpr float CARD_WIDTH = 960;
 constexpr float AWNING_WIDTH = 720;
 constexpr float AWNING_HEIGHT = 266;
+constexpr float COUNTER_HEIGHT = 100;
+constexpr float HEIGHT_FOR_COUNTER = 2000;
 constexpr float ITEM_HALF_FADE = 0.15f;
 
-/// Keeps the label on its node showing something that the player owns.
-class Readout final : public Component, public PerFrame {
-public:
-    explicit Readout(std::function<std::string()> read) : _read(std::move(read)) {}
-
-private:
-    void OnUpdate() override { Self().Get<Label>()->SetText(_read()); }
-
-    std::function<std::string()> _read;
-};
-
+/// A label that follows something the player owns.
 void AddReadout(Node& parent, const Place& place, const TextStyle& style, const std::function<std::string()>& read) {
-    AddLabel(parent, place, read(), style).Self().Add<Readout>(read);
+    Label& label = AddLabel(parent, place, read(), style);
+    KeepRefreshing(label.Self(), [&label, read] { label.SetText(read()); });
 }
 
 /// An item of the list, with its name on a plate across its top edge.
@@ -53,7 +45,7 @@ void AddLives(ShopView::Parts& parts) {
     Node& hearts = AddRow(card, At(-120, -8), 2);
     for (int life = 0; life < Configs::MAX_LIVES; ++life) {
         Image& heart = AddImage(hearts, At(0, 0, 120, 120), "ui/heart");
-        KeepCycling(heart.Self(), 1, [&heart, life](float /*phase*/) {
+        KeepRefreshing(heart.Self(), [&heart, life] {
             const char* held = LivesManager::IsInfinityLives() ? "ui/heart_infinite" : "ui/heart";
             heart.SetPicture(life < LivesManager::Lives() ? held : "ui/heart_empty");
         });
@@ -104,12 +96,31 @@ void AddShopFront(Node& panel) {
     AddLabel(sign, At(0, 10), "Shop", Outlined(90));
 }
 
+/// Piglets behind a wooden counter, on a screen tall enough to leave room beneath the list.
+void AddCounter(Node& panel, float barHeight) {
+    Node& counter = AddRect(AddRect(panel, Whole()), Band(Anchor::BOTTOM, COUNTER_HEIGHT, barHeight));
+    KeepRefreshing(*counter.Parent(), [&panel, &counter, barHeight] {
+        counter.SetActive(Rect::Of(panel).Size().y - barHeight >= HEIGHT_FOR_COUNTER);
+    });
+    const auto standBehind = [&counter](const Picture& picture, float x, float size, float sunk) -> Node& {
+        return AddImage(counter, At(Anchor::TOP, x, -sunk, size, size).WithPivot(Anchor::BOTTOM), picture).Self();
+    };
+    standBehind("ui/coin_pile", -350, 230, 44);
+    KeepHopping(standBehind("ui/piglet_yellow", -130, 220, 36), 36, 3.3f, 0.4f);
+    KeepHopping(standBehind("ui/piglet_cheer", 110, 280, 44), 36, 2.7f);
+    standBehind("ui/chest", 355, 190, 26);
+    AddImage(counter, Whole(), {}, Hex(0x86491F)).TopColor = Hex(0xC47C35);
+    AddImage(counter, Band(Anchor::TOP, 44, 6), {}, NAVY);
+    AddImage(counter, Band(Anchor::TOP, 32), {}, Hex(0xC47C35)).TopColor = Hex(0xF5C07A);
+}
+
 ShopView& BuildShop(Node& root, const Popup::Shell& shell, float barHeight) {
     Node& panel = shell.panel->Self();
     Rect::Of(panel).ClipsChildren = true;
     AddBackdrop(panel, Hex(0x6872DE)).TopColor = Hex(0x434AA8);
     Node& twinkles = AddTwinkles(panel, At(0, 0, 1400, 2200), 8);
     twinkles.SetActive(false);
+    AddCounter(panel, barHeight);
 
     ShopView::Parts parts{.scrollRect = AddRect(panel, Inset(0, 180, 0, barHeight)).Add<ScrollView>(),
                           .particles = {twinkles}};

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace tindrel {
+#include "screens/shop/shop_view.h"
 
-class Node;
-class ShopView;
+namespace tindrel {
 
 /// The shop over a level, which it pauses.
 ShopView& BuildShopPopup(Node& root);

@@ -59,6 +59,7 @@ void UIManager::OnStart() {
     UpdateCoin();
     UpdateHeartCount();
     Run(PollResolution());
+    ResumeDailyTasks();
 }
 
 void UIManager::OnDisable() {

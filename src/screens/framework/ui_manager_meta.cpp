@@ -5,6 +5,7 @@
 #include "screens/daily_tasks/daily_task_view.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/home/home_ui.h"
+#include "screens/hud/btn_booster.h"
 #include "screens/popups/rate_view.h"
 #include "screens/popups/reward_view.h"
 #include "screens/shop/shop_view.h"
@@ -62,7 +63,7 @@ void UIManager::CallShowShop(std::string_view placement) {
 
 void UIManager::CallShowShopByCoinBtn() {
     if (IsInLevel()) {
-        CallShowShop("coin");
+        if (!BtnBooster::BoosterInUse()) CallShowShop("coin");
     } else if (IsAtHomeBesideShop()) {
         CallShowShop("coin");
         EventManager::OnActivePlusCoin->Raise(false);

@@ -1,8 +1,16 @@
 #include "screens/popups/rate_view.h"
 
+#include "foundation/screen_overlay.h"
 #include "platform/platform.h"
 
 namespace tindrel {
+namespace {
+
+void ReportNoSheet() {
+    ScreenOverlay::Get().ShowToast("Rating is not available right now");
+}
+
+}  // namespace
 
 void RateView::OnClickClose() {
     if (IsAllowClick) OnClickHide(true);
@@ -17,11 +25,12 @@ Routine RateView::Review() {
 
     const ReviewOperation request = manager->RequestReviewFlow();
     while (!request->isDone) co_await NextFrame();
-    if (request->error != ReviewError::NONE) co_return;
+    if (request->error != ReviewError::NONE) co_return ReportNoSheet();
 
     const ReviewOperation launch = manager->LaunchReviewFlow(request->ticket);
     while (!launch->isDone) co_await NextFrame();
-    if (launch->error == ReviewError::NONE) OnClickHide(true);
+    if (launch->error != ReviewError::NONE) co_return ReportNoSheet();
+    OnClickHide(true);
 }
 
 }  // namespace tindrel

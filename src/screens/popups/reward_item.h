@@ -15,6 +15,7 @@ public:
     struct Parts {
         Ref<Image> icon;
         Ref<Label> amountText;
+        Ref<Node> hoursMark;  ///< The unit, for a quantity that is a time.
     };
 
     explicit RewardItem(Parts parts) : _parts(std::move(parts)) {}
