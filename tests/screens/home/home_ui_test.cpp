@@ -1,0 +1,68 @@
+#include "screens/home/home_ui.h"
+
+#include "engine/core/display.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "foundation/lives_manager.h"
+#include "screens/home_fixture.h"
+
+namespace tindrel {
+namespace {
+
+using HomeTest = HomeFixture;
+
+int PicturesShown(const Picture& picture) {
+    const std::vector<Image*> images = World::Get().SceneRoot().GetAllInChildren<Image>();
+    return static_cast<int>(std::ranges::count(images, picture, &Image::GetPicture));
+}
+
+TEST_F(HomeTest, ThePathNumbersTheComingLevelsAndMarksTheHardOnes) {
+    LaunchHome("set CurrentLevel 22\n set UnlockLevel 22");
+    EXPECT_THAT(Lines("texts"), testing::IsSupersetOf({"22", "23", "24", "25", "26"}));
+    EXPECT_EQ(PicturesShown("ui/node_red"), 1);
+    EXPECT_EQ(PicturesShown("ui/node_purple"), 0);
+
+    LaunchHome("set CurrentLevel 30\n set UnlockLevel 30");
+    EXPECT_TRUE(Shows("Super hard"));
+}
+
+TEST_F(HomeTest, PlaySpendsOneLifeHoweverOftenItIsPressed) {
+    LaunchHome();
+    Run("press HomeUI.OnPlayClick\n press HomeUI.OnPlayClick\n until playing");
+    EXPECT_EQ(LivesManager::Lives(), 4);
+    EXPECT_FALSE(HomeUI::Exists());
+}
+
+TEST_F(HomeTest, PlayIsFreeWithInfiniteLives) {
+    LaunchHome();
+    LivesManager::Instance()->AddInfinityTime(1);
+    Play();
+    EXPECT_EQ(LivesManager::Lives(), 5);
+}
+
+TEST_F(HomeTest, PlayWithoutLivesOpensTheLivesPopup) {
+    LaunchHome();
+    LivesManager::UpdateLives(-5, "", "");
+    Run("press HomeUI.OnPlayClick\n until BuyHeartView\n wait 2");
+    EXPECT_TRUE(HomeUI::Exists());
+}
+
+TEST_F(HomeTest, TheBarSlidesBetweenThePagesThatExist) {
+    LaunchHome();
+    Run("press NavBarBtn.OnClick#2\n wait 0.5");
+    EXPECT_TRUE(Shows("Coming Soon!"));
+    EXPECT_TRUE(Offers("HomeUI.OnPlayClick"));
+
+    Run("press NavBarBtn.OnClick#0\n wait 0.4\n press NavBarBtn.OnClick#1\n wait 0.5");
+    EXPECT_EQ(HomeUI::Instance()->CurrentIndex(), HomeUI::SHOP_PAGE) << "the shop ignores presses for half a second";
+    EXPECT_TRUE(Offers("ShopView.OnClickClaimVideoCoin"));
+    EXPECT_FALSE(Offers("HomeUI.OnPlayClick"));
+    EXPECT_FALSE(Offers("ShopView.OnClickClose"));
+
+    Run("press NavBarBtn.OnClick#1\n wait 0.5");
+    EXPECT_TRUE(Offers("HomeUI.OnPlayClick"));
+    EXPECT_FALSE(Offers("ShopView.OnClickClaimVideoCoin"));
+}
+
+}  // namespace
+}  // namespace tindrel
