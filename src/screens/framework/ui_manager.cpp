@@ -59,7 +59,6 @@ void UIManager::OnStart() {
     UpdateCoin();
     UpdateHeartCount();
     Run(PollResolution());
-    ResumeDailyTasks();
 }
 
 void UIManager::OnDisable() {
