@@ -8,7 +8,7 @@
 namespace tindrel {
 
 /// From one column to the next, and from one row to the next.
-inline constexpr Vec2 CELL_SIZE{0.33f, 0.335f};
+inline constexpr Vec2 CELL_SIZE{0.33f, 0.33f};
 
 inline constexpr Vec3 BOARD_ORIGIN{0, 0, 0.85f};
 inline constexpr float RIM_WIDTH = 0.06f;

@@ -21,6 +21,7 @@
 #include "gameplay/board/un_box_shooter.h"
 #include "gameplay/board/wall_element.h"
 #include "gameplay/board/zip_shooter.h"
+#include "gameplay/shooter/shooter_controller.h"
 
 namespace tindrel {
 namespace {
@@ -43,10 +44,14 @@ Element& AddElement(Node& root, const LevelElement& element, Parts&&... parts) {
     return added;
 }
 
+Rgba ColorOf(Configs::COLOR color) {
+    return Palette::COLORS.at(static_cast<std::size_t>(color));
+}
+
 /// For a kind that shows its colour from the start.
 ShooterBody BuildDyedBody(Node& root, const LevelElement& element) {
-    const ShooterBody body = BuildShooterBody(root, element.color);
-    body.skin.SetMaterial({.color = Palette::COLORS.at(static_cast<std::size_t>(element.color))});
+    const ShooterBody body = BuildShooterBody(root, element);
+    body.skin.SetMaterial({.color = ColorOf(element.color)});
     return body;
 }
 
@@ -141,7 +146,7 @@ GridElement& BuildNormalShooter(Node& root, const LevelElement& element) {
 }
 
 GridElement& BuildHiddenShooter(Node& root, const LevelElement& element) {
-    const ShooterBody body = BuildShooterBody(root, element.color);
+    const ShooterBody body = BuildShooterBody(root, element);
     body.skin.SetMaterial(Palette::HIDDEN);
     const Card question{.picture = "board/question", .at = {0, 0.012f}, .nearness = STEP, .scale = Vec2(0.95f)};
     body.piglet.Mask = AddCard(body.piglet.Self(), question).Self();
@@ -185,11 +190,16 @@ GridElement& BuildChainShooter(Node& root, const LevelElement& element) {
     auto& skin = chain.Self().Add<Skin>();
     skin.Cover(chain);
     return AddElement<ChainShooter>(root, element,
-                                    ChainShooter::Parts{.chainColor = element.chainColor, .chainMesh = skin});
+                                    ChainShooter::Parts{.chainColor = element.chainColor,
+                                                        .chainMesh = skin,
+                                                        .breakEffect = AddShards(root, ColorOf(element.chainColor))});
 }
 
 GridElement& BuildZipShooter(Node& root, const LevelElement& element) {
-    BuildDyedBody(root, element);
+    const ShooterBody body = BuildDyedBody(root, element);
+    // The kind sets no look before the first move, and an open bag in the front row can be that move.
+    if (element.isUnzipped && element.cell.row == 0) body.controller.SetAppearance(true, false, true);
+
     Node& bag = root.AddChild("bag");
     return AddElement<ZipShooter>(
         root, element,
@@ -197,7 +207,7 @@ GridElement& BuildZipShooter(Node& root, const LevelElement& element) {
 }
 
 GridElement& BuildRainbowShooter(Node& root, const LevelElement& element) {
-    BuildShooterBody(root, element.color);
+    BuildShooterBody(root, element);
     return AddElement<RainbowShooter>(root, element, RainbowShooter::Parts{.rainbowLook = AddGlints(root).Self()});
 }
 

@@ -1,11 +1,17 @@
 #include "content/board/shooter_clips.h"
 
+#include "gameplay/flow/level_names.h"
+
 namespace tindrel {
 namespace {
 
 constexpr char FIGURE[] = "figure";
 constexpr char EYES[] = "figure/eyes";
 constexpr char EARS[] = "figure/ears";
+
+Clip Named(std::string_view name) {
+    return Clip(std::string(name));
+}
 
 /// Taller and thinner above 1, flatter and wider below.
 Vec3 Stretch(float height) {
@@ -26,7 +32,7 @@ Vec3 Turn(float degrees) {
 }
 
 Clip Landing() {
-    return Clip("ShooterInDeck")
+    return Named(ClipNames::SHOOTER_IN_DECK)
         .Scale(FIGURE, {{0, 1},
                         {0.06f, Stretch(0.72f), Ease::OUT_QUAD},
                         {0.18f, Stretch(1.12f)},
@@ -37,7 +43,7 @@ Clip Landing() {
 }
 
 Clip WakingUp() {
-    return Clip("ShooterAppear")
+    return Named(ClipNames::SHOOTER_APPEAR)
         .Position(FIGURE, {{0.06f, 0}, {0.22f, Height(0.13f), Ease::OUT_QUAD}, {0.36f, 0, Ease::IN_QUAD}})
         .Scale(
             FIGURE,
@@ -46,7 +52,7 @@ Clip WakingUp() {
 }
 
 Clip Waiting() {
-    return Clip("Idle_Deck")
+    return Named(ClipNames::IDLE_DECK)
         .Looping()
         .Scale(FIGURE, {{0, 1},
                         {0.6f, Stretch(1.04f)},
@@ -66,14 +72,14 @@ Clip Waiting() {
 }
 
 Clip NoticingTheBooster() {
-    return Clip("Booster")
+    return Named(ClipNames::BOOSTER)
         .Position(FIGURE, {{0, 0}, {0.15f, Height(0.1f), Ease::OUT_QUAD}, {0.3f, 0, Ease::IN_QUAD}})
         .Scale(FIGURE, {{0, 1}, {0.12f, Stretch(1.25f)}, {0.3f, 1}})
         .MorphWeight(EYES, {{0, 0}, {0.06f, 100}, {0.26f, 100}, {0.3f, 0}});
 }
 
 Clip BeggingToBePicked() {
-    return Clip("Idle_Booster")
+    return Named(ClipNames::IDLE_BOOSTER)
         .Position(FIGURE, {{0.05f, 0},
                            {0.22f, Height(0.08f), Ease::OUT_QUAD},
                            {0.39f, 0, Ease::IN_QUAD},
@@ -87,7 +93,7 @@ Clip BeggingToBePicked() {
 
 /// Played at twice its speed.
 Clip ShakingItsHead() {
-    return Clip("Idle_BaseDock")
+    return Named(ClipNames::IDLE_BASE_DOCK)
         .Rotation(FIGURE,
                   {{0, 0}, {0.15f, Turn(48)}, {0.42f, Turn(-48)}, {0.68f, Turn(36)}, {0.92f, Turn(-22)}, {1.1f, 0}})
         .MorphWeight(EYES, {{0, 0}, {0.1f, 100}, {0.9f, 100}, {1.1f, 0}})
@@ -95,7 +101,7 @@ Clip ShakingItsHead() {
 }
 
 Clip StirringInItsSleep() {
-    return Clip("TouchLock")
+    return Named(ClipNames::TOUCH_LOCK)
         .Rotation(FIGURE,
                   {{0, 0}, {0.07f, Lean(13)}, {0.18f, Lean(-11)}, {0.29f, Lean(7)}, {0.4f, Lean(-3)}, {0.5f, 0}})
         .Scale(FIGURE, {{0, 1}, {0.06f, Stretch(0.85f)}, {0.2f, Stretch(1.12f)}, {0.5f, 1}})

@@ -1,5 +1,7 @@
 #include "content/board/shooter_template.h"
 
+#include <array>
+
 #include "content/board/board_art.h"
 #include "content/board/board_layout.h"
 #include "content/board/piglet.h"
@@ -12,13 +14,14 @@
 #include "engine/render/world_label.h"
 #include "engine/render/world_view.h"
 #include "engine/scene/node.h"
+#include "gameplay/flow/level_names.h"
 #include "gameplay/shooter/shooter_controller.h"
 
 namespace tindrel {
 namespace {
 
 const Picture SHADOW = "board/shadow";
-constexpr Vec2 SHADOW_OFFSET{0, -0.068f};
+constexpr Vec2 SHADOW_OFFSET{0, -0.062f};
 constexpr float SHADOW_SHRINK = 0.7f;  // For each unit of height.
 
 /// Stays on the ground however high its node jumps.
@@ -33,6 +36,12 @@ public:
     }
 };
 
+/// Neighbours differ, so that they do not blink and look round in step.
+float IdleSpeed(Cell cell) {
+    constexpr std::array SPEEDS{0.8f, 1.03f, 0.87f, 1.12f, 0.94f, 0.74f, 1.19f};
+    return SPEEDS[static_cast<std::size_t>(cell.row * 3 + cell.column) % SPEEDS.size()];
+}
+
 /// A morph on `node` whose weight is that part of the piglet's pose.
 Morph& AddPoseMorph(Node& node, Piglet& piglet, float Piglet::*part) {
     return node.Add<Morph>().Drive([figure = Ref<Piglet>(piglet), part](float weight) {
@@ -42,7 +51,7 @@ Morph& AddPoseMorph(Node& node, Piglet& piglet, float Piglet::*part) {
 
 }  // namespace
 
-ShooterBody BuildShooterBody(Node& root, Configs::COLOR color) {
+ShooterBody BuildShooterBody(Node& root, const LevelElement& element) {
     AddCellCollider(root);
     root.Add<GroundShadow>().Order = DrawOrder::SHADOWS;
 
@@ -58,6 +67,9 @@ ShooterBody BuildShooterBody(Node& root, Configs::COLOR color) {
     auto& skin = mesh.Add<Skin>();
     skin.Cover(piglet);
 
+    auto& animator = mesh.Add<Animator>(ShooterClips());
+    animator.SetSpeed(ClipNames::IDLE_DECK, IdleSpeed(element.cell));
+
     WorldLabel& count = AddCounter(root, {0, -0.122f}, 0.1f);
     count.Self().SetActive(false);
 
@@ -65,10 +77,10 @@ ShooterBody BuildShooterBody(Node& root, Configs::COLOR color) {
         .model = model,
         .skin = skin,
         .morph = sleep,
-        .anim = mesh.Add<Animator>(ShooterClips()),
+        .anim = animator,
         .pointShot = model.AddChild("muzzle").SetLocalPosition({0, 0.1f, -0.19f}),
         .countText = count,
-        .color = color,
+        .color = element.color,
     });
     piglet.Shooter = controller;
     return {controller, skin, piglet};

@@ -2,6 +2,8 @@
 
 #include "content/board/board_art.h"
 #include "content/board/board_effects.h"
+#include "content/board/piglet.h"
+#include "content/palette.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_effect.h"
 #include "engine/render/skin.h"
@@ -18,6 +20,8 @@ namespace {
 
 const Picture KEY = "board/key";
 constexpr float KEY_SCALE = 1.3f;
+constexpr float KEY_LIFT_AWAKE = 0.045f;
+constexpr float KEY_LIFT_ASLEEP = -0.075f;
 
 /// Shows its flat side however its node is turned. Its blade points along -z, and shortens as it points away.
 class Key final : public Drawable {
@@ -27,8 +31,17 @@ public:
         const Vec2 along = DirectionOnScreen(blade);
         const float length = std::max(glm::dot(blade, OnScreen(along)), 0.5f);
         const Vec2 size = WorldSize(KEY) * KEY_SCALE * Self().WorldScale().x;
-        view.DrawSprite(Self().Position(), OnScreen({along.y, -along.x}) * size.x, OnScreen(along) * size.y * length,
-                        KEY, GetMaterial(), Sprite::Dye::SHADE);
+        const Vec3 center = Self().Position() + SCREEN_UP * Lift() * Self().WorldScale().x;
+        view.DrawSprite(center, OnScreen({along.y, -along.x}) * size.x, OnScreen(along) * size.y * length, KEY,
+                        GetMaterial(), Sprite::Dye::SHADE);
+    }
+
+private:
+    /// It rides on its bearer's brow, whether that stands or lies.
+    float Lift() const {
+        const GridElement* bearer = Self().GetInParents<GridElement>();
+        const Piglet* piglet = bearer ? bearer->Self().GetInChildren<Piglet>() : nullptr;
+        return Lerp(KEY_LIFT_AWAKE, KEY_LIFT_ASLEEP, piglet ? piglet->Sleep : 0);
     }
 };
 
@@ -58,10 +71,10 @@ void AddLink(Node& board, GridElement& first, GridElement& second) {
     // Slim at rest, since it thickens when the pair is free.
     Node& visual = root.AddChild("visual");
     AddCard(visual,
-            {.picture = "board/link", .nearness = 0.25f, .scale = {0.8f, 0.72f}, .facing = Sprite::Facing::GROUND});
+            {.picture = "board/link", .nearness = 0.25f, .scale = {0.8f, 0.64f}, .facing = Sprite::Facing::GROUND});
 
     auto& link = root.Add<LinkController>(
-        LinkController::Parts{.linkVisual = visual, .particleSystem = AddShards(root, Hex(0xFFD233))});
+        LinkController::Parts{.linkVisual = visual, .particleSystem = AddPoof(root, Palette::GOLD)});
     link.SetDataLink(first.Self().Add<ConnectedShooter>(ConnectedShooter::Parts{.connectedShooter = second}),
                      second.Self().Add<ConnectedShooter>(ConnectedShooter::Parts{.connectedShooter = first}));
 }

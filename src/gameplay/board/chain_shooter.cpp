@@ -1,5 +1,6 @@
 #include "gameplay/board/chain_shooter.h"
 
+#include "engine/animation/particle_effect.h"
 #include "engine/render/skin.h"
 #include "gameplay/flow/asset_manager.h"
 #include "gameplay/shooter/shooter_controller.h"
@@ -14,9 +15,11 @@ void ChainShooter::OnStart() {
 }
 
 void ChainShooter::HandleShooterSelected(GridElement* element) {
-    if (element && element->gridData.shooterData && element->gridData.shooterData->color == _parts.chainColor) {
+    if (_isChained && element && element->gridData.shooterData &&
+        element->gridData.shooterData->color == _parts.chainColor) {
         _isChained = false;
         _parts.chainMesh->Self().SetActive(false);
+        PlayInPlace(_parts.breakEffect);
     }
     if (!_isChained && HasPath()) BecomeReady();
 }

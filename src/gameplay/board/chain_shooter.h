@@ -12,6 +12,7 @@ public:
     struct Parts {
         Configs::COLOR chainColor = Configs::COLOR::YELLOW;
         Ref<Skin> chainMesh;  ///< Takes the chain's colour. Its node holds the whole chain, and is hidden with it.
+        Ref<ParticleEffect> breakEffect;  ///< The chain bursts. Outside the chain; may be empty.
     };
 
     explicit ChainShooter(Parts parts) : _parts(std::move(parts)) {}
