@@ -33,9 +33,10 @@ using Nearness::STEP;
 /// On screen, the middle of a block that fills its cell, and the middle of its top.
 constexpr Vec2 BLOCK_CENTER{0, 0.008f};
 constexpr Vec2 BLOCK_TOP{0, 0.026f};
-constexpr Vec2 BLOCK_SCALE{1, 0.95f};
+constexpr Vec2 BLOCK_SCALE{0.98f, 0.92f};
 
 constexpr float COUNTER_SIZE = 0.15f;
+constexpr float SMALL_COUNTER_SIZE = 0.112f;
 
 template <class Element, class... Parts>
 Element& AddElement(Node& root, const LevelElement& element, Parts&&... parts) {
@@ -60,11 +61,14 @@ Sprite& AddBlock(Node& parent, const Picture& picture, float nearness, Sprite::D
                    {.picture = picture, .at = BLOCK_CENTER, .nearness = nearness, .scale = BLOCK_SCALE, .dye = dye});
 }
 
-IceShooter::Look AddIceLook(Node& root, const Picture& picture, Rgba shards) {
+IceShooter::Look AddIceLook(Node& root, const Picture& inside, const Picture& front, Rgba shards) {
     Node& look = root.AddChild("look");
+    Node& cube = look.AddChild("cube");
+    AddBlock(cube, inside, BEHIND);
+    AddBlock(cube, front, COVER);
     return {
         .root = look,
-        .coverObject = AddBlock(look, picture, COVER).Self(),
+        .coverObject = cube,
         .smokeEffect = AddGlints(look).Self(),
         .particleSystem = AddShards(look, shards),
     };
@@ -80,8 +84,8 @@ std::vector<Ref<Node>> AddCrate(Node& crate) {
     AddBlock(crate, "board/box_frame", COVER + 2 * STEP);
     return {
         board("board/box_brace", 0, COVER + STEP),
-        board("board/box_plank", 0.061f, COVER),
-        board("board/box_plank", -0.061f, COVER),
+        board("board/box_plank", 0.059f, COVER),
+        board("board/box_plank", -0.059f, COVER),
         board("board/box_plank", 0, COVER),
     };
 }
@@ -113,7 +117,7 @@ Sprite& AddTunnelModel(Node& model) {
     AddBlock(model, "board/tunnel_roof", 0).Self().SetLocalPosition({0, roofHeight, 0});
     AddCard(model, {.picture = "board/tunnel_mouth", .nearness = 0.05f, .facing = Sprite::Facing::GROUND})
         .Self()
-        .SetLocalPosition({0, roofHeight, -0.078f});
+        .SetLocalPosition({0, roofHeight, -0.074f});
     return border;
 }
 
@@ -162,9 +166,9 @@ GridElement& BuildIceShooter(Node& root, const LevelElement& element) {
     BuildDyedBody(root, element);
     const IceShooter::Parts parts{
         .freezeCount = element.count,
-        .ice = AddIceLook(root, "board/ice", Hex(0xC9F2FF)),
-        .amber = AddIceLook(root, "board/amber", Hex(0xFFC83D)),
-        .remainText = AddCounter(root, {0, -0.066f}, 0.125f),
+        .ice = AddIceLook(root, "board/ice_inside", "board/ice", Hex(0xC9F2FF)),
+        .amber = AddIceLook(root, "board/amber_inside", "board/amber", Hex(0xFFC83D)),
+        .remainText = AddCounter(root, {0, -0.076f}, SMALL_COUNTER_SIZE),
     };
     parts.amber.root->SetActive(false);
     return AddElement<IceShooter>(root, element, parts);
@@ -229,7 +233,7 @@ GridElement& BuildTunnel(Node& root, const LevelElement& element) {
         AddElement<Tunel>(root, element,
                           Tunel::Parts{
                               .model = model,
-                              .counterText = AddCounter(root, TunnelCounterPosition(element.direction), 0.125f),
+                              .counterText = AddCounter(root, TunnelCounterPosition(element.direction), SMALL_COUNTER_SIZE),
                               .border = border,
                               .spawnEffect = AddPoof(model, WHITE),
                           });

@@ -94,10 +94,10 @@ void BuildKeyVisual(Node& root) {
 void BuildLockVisual(Node& root) {
     // A lock's node stands tilted, high above its cell. The pictures hang from there down to the piglet's belly.
     Node& hanging = root.AddChild("hanging").SetLocalRotation(Euler(-45, 0, 0));
-    const Vec2 scale(0.8f);
-    AddCard(hanging, {.picture = "board/lock_shackle", .at = {0, -0.1f}, .nearness = -0.08f, .scale = scale});
+    const Vec2 scale(0.72f);
+    AddCard(hanging, {.picture = "board/lock_shackle", .at = {0, -0.112f}, .nearness = -0.08f, .scale = scale});
     root.Add<Skin>().Cover(AddCard(hanging, {.picture = "board/lock_body",
-                                             .at = {0, -0.13f},
+                                             .at = {0, -0.138f},
                                              .nearness = -0.07f,
                                              .scale = scale,
                                              .dye = Sprite::Dye::SHADE}));
