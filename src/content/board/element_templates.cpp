@@ -229,14 +229,14 @@ GridElement& BuildTunnel(Node& root, const LevelElement& element) {
     auto& border = model.Add<Skin>();
     border.Cover(AddTunnelModel(model));
 
-    auto& tunnel =
-        AddElement<Tunel>(root, element,
-                          Tunel::Parts{
-                              .model = model,
-                              .counterText = AddCounter(root, TunnelCounterPosition(element.direction), SMALL_COUNTER_SIZE),
-                              .border = border,
-                              .spawnEffect = AddPoof(model, WHITE),
-                          });
+    auto& tunnel = AddElement<Tunel>(
+        root, element,
+        Tunel::Parts{
+            .model = model,
+            .counterText = AddCounter(root, TunnelCounterPosition(element.direction), SMALL_COUNTER_SIZE),
+            .border = border,
+            .spawnEffect = AddPoof(model, WHITE),
+        });
     tunnel.Direction = element.direction;
     for (const Configs::COLOR color : element.queue) {
         Node& queued = root.AddChild("Queued");

@@ -73,7 +73,7 @@ void DrawFeet(const Sheet& ground, const Pose& pose) {
 }
 
 void DrawBarrel(const Sheet& body, const Pose& pose) {
-    const float reach = Lerp(pose.isArmed ? 0.118f : 0.078f, 0.0f, pose.sleep) - pose.nod * 0.14f;
+    const float reach = Lerp(pose.isArmed ? 0.118f : 0.092f, 0.0f, pose.sleep) - pose.nod * 0.14f;
     body.At(pose.aim * reach, Vec2(1), glm::degrees(std::atan2(-pose.aim.x, pose.aim.y))).Plain(BARREL);
 }
 

@@ -107,8 +107,10 @@ private:
         const Stripe band[] = {{.from = {-coat.grown, 0}, .to = {RIM_WIDTH + coat.grown, 0}, .paint = coat.paint}};
         mesh.AddSweep(path, MeshBuilder::Path::OPEN, band);
 
-        for (const float x : {side + RIM_WIDTH / 2, -side - RIM_WIDTH / 2}) {
-            const RoundedRect tip{{x, mouth}, Vec2(RIM_WIDTH), RIM_WIDTH};
+        for (const auto& [column, outward] : {std::pair{0, 1.0f}, std::pair{_columns - 1, -1.0f}}) {
+            // Beside a wall the tip runs on into it, which leaves no notch between the two.
+            const float length = IsWall({0, column}) ? CELL_SIZE.x / 2 : RIM_WIDTH;
+            const RoundedRect tip{{outward * (side + RIM_WIDTH - length / 2), mouth}, {length, RIM_WIDTH}, RIM_WIDTH};
             mesh.AddPlate(tip.Grown(coat.grown), coat.y, coat.paint);
         }
     }
