@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/level/level_catalogue.h"
+#include "content/popups/level_popup_templates.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/main_scene.h"
 #include "engine/scene/catalogue.h"
@@ -19,6 +20,11 @@ void DefineScene(SCENE_INDEX index, std::string name, Scenes::Build build) {
 }  // namespace
 
 void RegisterContent([[maybe_unused]] bool dev) {
+    RegisterSettingPopups();
+    RegisterRescuePopups();
+    RegisterWinPopups();
+    RegisterLivesPopups();
+
     DefineScene(SCENE_INDEX::LOAD, "LOAD", BuildLoadScene);
 
     DefineScene(SCENE_INDEX::HOME, "HOME", [](Node&) {});

@@ -19,6 +19,12 @@ Node& AddPanel(Node& parent, const PanelLook& look);
 
 Label& TitleOf(Node& panel);
 
+/// A figure that looks over the panel's title from behind.
+void AddPeeker(Node& panel, Picture figure);
+
+/// The picture that a dialog is about, breathing gently before rays of that colour. Returns the picture's node.
+Node& AddShowpiece(Node& parent, const Place& place, Picture picture, Rgba light);
+
 /// The red cross on the panel's top right corner.
 Button& AddCloseButton(Node& panel);
 

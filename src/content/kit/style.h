@@ -10,6 +10,7 @@ inline constexpr Rgba NAVY = Hex(0x23204F);
 inline constexpr Rgba NIGHT = Hex(0x0D0B2B);
 inline constexpr Rgba INDIGO = Hex(0x383E8A);
 inline constexpr Rgba CREAM = Hex(0xFFF4DC);
+inline constexpr Rgba COCOA = Hex(0x8A5A2B);  ///< Lesser text on cream.
 inline constexpr Rgba GOLD = Hex(0xFFC81F);
 inline constexpr Rgba LEAF = Hex(0x6FE03F);
 

@@ -134,14 +134,18 @@ Button& AddButton(Node& parent, const Place& place, Tone tone, const Caption& ca
 
     Node& row = AddRow(FaceOf(button), At(0, LIP_LIFT), height * CAPTION_GAP);
     if (caption.before) AddImage(row, At(0, 0, side, side), caption.before);
-    Label& label = AddLabel(row, {}, caption.text, Outlined(height * CAPTION_TEXT));
-    label.Self().Add<SnugLabel>(label, room);
+    const auto addWords = [&](const std::string& words) {
+        Label& label = AddLabel(row, {}, words, Outlined(height * CAPTION_TEXT));
+        label.Self().Add<SnugLabel>(label, room);
+    };
+    if (!caption.lead.empty()) addWords(caption.lead);
+    addWords(caption.text);
     if (caption.after) AddImage(row, At(0, 0, side, side), caption.after);
     return button;
 }
 
 Label& LabelOf(const Button& button) {
-    return *button.Self().GetInChildren<Label>(Node::Search::ALL);
+    return *FaceOf(button).Children().front()->GetAllInChildren<Label>(Node::Search::ALL).back();
 }
 
 Image& AddProgressBar(Node& parent, const Place& place, Rgba color) {

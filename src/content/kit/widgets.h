@@ -51,10 +51,13 @@ struct Caption {
     Picture before;
     std::string text;
     Picture after;
+    std::string lead;  ///< A fixed word in front of a text that changes.
 };
 
 /// A glossy button. Its caption is sized from its height, and stays centred when the text changes.
 Button& AddButton(Node& parent, const Place& place, Tone tone, const Caption& caption);
+
+/// The label of its caption's text.
 Label& LabelOf(const Button& button);
 
 /// A dark track; returns the fill, which is empty.

@@ -86,10 +86,14 @@ UIManager& BuildOverlay(Node& root) {
                            .toast = BuildToast};
     parts.blockScreen->SetActive(false);
     parts.safeArea = AddRect(*parts.overlay, Whole(), "SafeArea").Add<SafeArea>().Self();
-    AddLives(parts);
-    AddCoins(parts);
+    Button& lives = AddLives(parts);
+    const CoinButtons coins = AddCoins(parts);
 
-    return root.Add<UIManager>(parts);
+    UIManager& manager = root.Add<UIManager>(parts);
+    lives.Bind<&UIManager::ShowBuyHeartView>(manager);
+    coins.counter.Bind<&UIManager::CallShowShopByCoinBtn>(manager);
+    coins.plus.Bind<&UIManager::ShowBuyCoinPopup>(manager);
+    return manager;
 }
 
 }  // namespace tindrel

@@ -25,6 +25,12 @@ Dialog AddDialog(Node& root, const Kit::PanelLook& look, Pause pause);
 /// Reports the button's presses under the popup's name. Bind the button's own operation first.
 void TrackPresses(Button& button, const Popup& popup, PopupDataTracking::TRIGGER_BUTTON trigger);
 
+/// Binds the button to an operation of the popup, and reports its presses.
+template <auto Method, class View>
+void BindTracked(Button& button, View& view, PopupDataTracking::TRIGGER_BUTTON trigger) {
+    TrackPresses(button.Bind<Method>(view), view, trigger);
+}
+
 /// Puts a popup's template where `UIManager` looks for it.
 template <class T>
 void RegisterPopup(T& (*build)(Node& root)) {

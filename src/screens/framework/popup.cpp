@@ -6,6 +6,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "screens/framework/feedback.h"
 #include "screens/framework/ui_manager.h"
+#include "services/sdk/mediation_manager.h"
 
 namespace tindrel {
 namespace {
@@ -43,7 +44,7 @@ void Popup::OnClickHide(bool isFade, Callback callback) {
     if (!IsAllowClick) return;
     PlayButtonSound();
     VibrateLightest();
-    if (_shell.isPause) Time::SetScale(1);
+    if (_shell.isPause) EndPause();
     if (isFade) {
         OnFadeOut(std::move(callback));
     } else {
@@ -62,7 +63,14 @@ void Popup::OnFadeOut(Callback callback) {
 void Popup::OnHide(Callback callback) {
     BeginHide(std::move(callback))
         .Join(Tweens::Scale(_shell.panel->Self(), 0.0f, FADE_SECONDS).SetEase(Ease::IN_BACK))
-        .Join(Tweens::Fade(*_shell.mask, 0, FADE_SECONDS));
+        .Join(Tweens::Fade(*_shell.mask, 0, FADE_SECONDS))
+        .Unscaled();
+}
+
+void Popup::Dismiss(bool isFade) {
+    if (_hide || !Self().IsActive()) return;
+    Interrupt();
+    OnClickHide(isFade);
 }
 
 void Popup::Reset() {
@@ -87,6 +95,23 @@ void Popup::OnEnable() {
 
 void Popup::OnDisable() {
     if (UIManager::IsValid()) UIManager::Instance()->IsShowPopup = false;
+}
+
+void Popup::WatchAd(std::string_view placement, Callback onEarned) {
+    if (!std::exchange(_shell.panel->Interactable, false)) return;
+    const auto answer = [panel = _shell.panel, onEarned = std::move(onEarned)](bool isEarned) {
+        if (!panel) return;
+        panel->Interactable = true;
+        if (isEarned) onEarned();
+    };
+    QuorvaneSDK::MediationManager::Instance()->ShowRewarded(placement, answer);
+}
+
+void Popup::EndPause() const {
+    for (const auto& [name, other] : UIManager::Instance()->OpenPopups()) {
+        if (other != this && other->_shell.isPause && !other->_hide) return;
+    }
+    Time::SetScale(1);
 }
 
 Tween& Popup::Showing(Tween& tween) {

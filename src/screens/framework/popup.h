@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 
 namespace tindrel {
@@ -36,6 +38,9 @@ public:
     virtual void OnFadeOut(Callback callback);
     void OnHide(Callback callback);
 
+    /// A close that the game itself decides on, and that must not be dropped: it also cuts a show short.
+    void Dismiss(bool isFade);
+
     /// The state from which a show starts: filling its parent, with nothing to see.
     void Reset();
 
@@ -52,9 +57,16 @@ protected:
     /// An empty hide to insert tweens into. The popup is switched off at its end, and then the callback runs.
     Sequence& BeginHide(Callback callback);
 
+    /// Plays a rewarded ad, and calls back if it was watched to its end. Until it has answered, the panel's buttons do
+    /// nothing, so that what it earns cannot also be bought or given up.
+    void WatchAd(std::string_view placement, Callback onEarned);
+
     Shell _shell;
 
 private:
+    /// Game time runs on, unless another popup still wants it stopped.
+    void EndPause() const;
+
     Ref<Tween> _hide;
 };
 

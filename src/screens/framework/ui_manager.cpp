@@ -5,6 +5,7 @@
 #include "engine/scene/catalogue.h"
 #include "foundation/event_manager.h"
 #include "foundation/lives_manager.h"
+#include "screens/popups/win_view.h"
 #include "services/statistics/player_statistics.h"
 
 namespace tindrel {
@@ -45,6 +46,7 @@ void UIManager::ShowQueuePopup() {
 void UIManager::OnCreate() {
     Singleton::OnCreate();
     ScreenOverlay::Connect(*this);
+    LevelPopups::Connect(*this);
 }
 
 void UIManager::OnEnable() {
@@ -56,6 +58,7 @@ void UIManager::OnEnable() {
 }
 
 void UIManager::OnStart() {
+    WinView::PayOwedCoins();
     UpdateCoin();
     UpdateHeartCount();
     Run(PollResolution());

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "foundation/screen_overlay.h"
 #include "foundation/singleton.h"
+#include "gameplay/flow/level_popups.h"
 #include "screens/framework/popup.h"
 
 namespace tindrel {
@@ -28,7 +29,7 @@ struct ChestReward;
 ///
 /// A popup is built from the template "Popups/" + its type name when it is first shown, and kept from then on. There
 /// is no stack: the one shown last is on top. When a template is missing, that is logged and nothing shows.
-class UIManager final : public Singleton<UIManager>, public ScreenOverlay {
+class UIManager final : public Singleton<UIManager>, public ScreenOverlay, public LevelPopups {
 public:
     struct Parts {
         Ref<Camera> cameraUI;
@@ -89,12 +90,12 @@ public:
     // The popups around a level
 
     void ShowGetView(BtnBooster& booter, std::function<void(bool isAds)> callback, bool isAllowCoin);
-    void ShowWinView();
+    void ShowWinView() override;
     void ShowGameplaySettingPopup();
     void ShowHomeSettingPopup();
-    void ShowNoSpacePopup();
-    void ShowUnstuckGridPopup();
-    void ShowLoseGameView();
+    void ShowNoSpacePopup() override;
+    void ShowUnstuckGridPopup() override;
+    void ShowLoseGameView() override;
     void ShowRestartPopup();
     void ShowIncomingAdsView();
     void ShowCancelView();
@@ -102,10 +103,11 @@ public:
     void ShowBuyCoinPopup();
     void ShowBuyHeartPopup(bool continuePlaying, std::string_view placementDetail);
     void ShowBuyHeartView();
+    bool CloseGetView() override;
 
     // Rating, daily tasks and the shop
 
-    void ShowRateView();
+    void ShowRateView() override;
     void ShowDailyTask();
     void ShowRewardView(std::vector<ChestReward> rewards);
 
@@ -180,6 +182,10 @@ private:
         return popup;
     }
     void Present(Popup& popup, Layer layer);
+
+    /// Opens it, hands `data` to its `SetData`, and reports it under its type's name.
+    template <class T, class... Data>
+    void ShowWithData(Layer layer, const Data&... data);
 
     /// Tells analytics that the popup of that name came up.
     static void LogShown(std::string_view name);

@@ -121,6 +121,10 @@ void HomeUI::OnPlayClick() {
         if (LivesManager::Lives() <= 0) return UIManager::Instance()->ShowBuyHeartPopup(true, "home_play_btn");
         LivesManager::UpdateLives(-1, "home_play_btn", "use_heart");
     }
+    EnterLevel();
+}
+
+void HomeUI::EnterLevel() {
     const auto enterLevel = [] {
         GameManager::Instance()->LoadScene(Configs::SCENE_INDEX::MAIN, false, {});
         UIManager::Instance()->ShowHeartTimer(false);

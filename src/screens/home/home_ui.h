@@ -49,6 +49,9 @@ public:
     void SetData();
     void UpdateFreeCoinNotification();
 
+    /// Changes to the gameplay scene under the cover. The caller has spent the life.
+    static void EnterLevel();
+
     void OnPlayClick();
     void OnSettingClick();
     void OnClickDailyTask();

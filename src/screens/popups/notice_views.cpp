@@ -1,0 +1,23 @@
+#include "screens/popups/notice_views.h"
+
+#include "screens/framework/feedback.h"
+#include "services/sdk/mediation_manager.h"
+#include "services/statistics/player_statistics.h"
+
+namespace tindrel {
+
+void IncomingAdsView::OnClickClose() {
+    if (!IsAllowClick) return;
+    OnClickHide(true);
+    QuorvaneSDK::MediationManager::Instance()->ShowInterstitials(PLACEMENT);
+    // The reports have always had this spelling.
+    PlayerStatistics::Instance().LogPopupStatus("incoming_ads_view", "click", "comfirm");
+}
+
+void CancelView::OnClickClose() {
+    if (!IsAllowClick) return;
+    OnClickHide(true);
+    PlayButtonSound();
+}
+
+}  // namespace tindrel

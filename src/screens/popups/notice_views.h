@@ -1,0 +1,26 @@
+#pragma once
+
+/// Popups that say one thing and have one button.
+
+#include "screens/framework/popup.h"
+
+namespace tindrel {
+
+/// Announces, once in an installation, that ads will now follow wins. Closing it asks for the first.
+class IncomingAdsView final : public Popup {
+public:
+    static constexpr char PLACEMENT[] = "finish_level_win";
+
+    using Popup::Popup;
+
+    void OnClickClose();
+};
+
+class CancelView final : public Popup {
+public:
+    using Popup::Popup;
+
+    void OnClickClose();
+};
+
+}  // namespace tindrel
