@@ -2,15 +2,25 @@
 
 #include "drive/level_play.h"
 #include "drive/script_command.h"
+#include "engine/ui/ui.h"
+#include "screens/framework/ui_manager.h"
 
 namespace tindrel {
 namespace {
 
 using Condition = std::function<bool()>;
 
+bool TakesClicks(const std::string& popupType) {
+    const UIManager& ui = *UIManager::Instance();
+    const auto open = ui.OpenPopups();
+    const auto popup = open.find(popupType);
+    return popup != open.end() && popup->second->IsAllowClick && !ui.IsInputBlocked() && Ui::Get().InputEnabled;
+}
+
 /// The state of the game that a bare word after `until` stands for; empty when it stands for none.
 Condition StateNamed(const std::string& word) {
     if (word == "playing") return LevelPlay::IsTakingTaps;
+    if (word.ends_with("View")) return [word] { return TakesClicks(word); };
     return {};
 }
 

@@ -1,14 +1,15 @@
 #include "content/scenes/load_scene.h"
 
+#include "content/overlay/loading_template.h"
 #include "content/overlay/overlay_template.h"
 #include "content/services/services_template.h"
 #include "content/sound.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "foundation/event_manager.h"
 #include "foundation/lives_manager.h"
 #include "foundation/user_data.h"
 #include "gameplay/flow/game_manager.h"
+#include "screens/framework/loading_screen.h"
 #include "services/sdk/attribution_component.h"
 
 namespace tindrel {
@@ -30,7 +31,7 @@ void BuildLoadScene(Node& root) {
     Instantiate(BuildLastingManagers, &World::Get().LastingRoot());
     AttributionComponent& attribution = BuildServices(root.AddChild());
     root.AddChild("GameManager").Add<GameManager>(GameManager::Parts{.attribution = attribution});
-    Scenes::Get().Load(static_cast<int>(Configs::SCENE_INDEX::MAIN));
+    Instantiate(BuildLoadingScreen, &World::Get().LastingRoot());
 }
 
 }  // namespace tindrel
