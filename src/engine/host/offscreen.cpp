@@ -24,10 +24,8 @@ int Offscreen::Draw() {
     State& state = *_state;
     if (state.size != Display::Get().facts.size) {
         state.size = Display::Get().facts.size;
-        glBindRenderbuffer(GL_RENDERBUFFER, state.pixels);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, state.size.x, state.size.y);
         glBindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, state.pixels);
+        AttachPixels(state.pixels, state.size.x, state.size.y);
     }
     state.renderer.Draw();
     glFinish();

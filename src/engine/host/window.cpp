@@ -135,6 +135,10 @@ void Window::Close() {
     _state->isClosed = true;
 }
 
+int Window::DrawCalls() const {
+    return _state->renderer.DrawCalls();
+}
+
 void Window::State::Handle(const SDL_Event& event, const Client& client) {
     if (client.filterEvent && client.filterEvent(event)) return;
     if (event.type == SDL_QUIT) isClosed = true;

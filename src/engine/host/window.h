@@ -53,6 +53,9 @@ public:
     void Run(const Client& client);
     void Close();
 
+    /// Of the last frame.
+    int DrawCalls() const;
+
 private:
     struct State;
 

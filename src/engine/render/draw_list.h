@@ -39,6 +39,8 @@ struct FlatVertex {
     Vec2 position;
     float edge;  ///< The triangle fades out over the last pixel before this reaches -1 or 1.
     Rgba color;  ///< Premultiplied.
+
+    bool operator==(const FlatVertex&) const = default;
 };
 
 /// One frame's shapes, in screen pixels, gathered into few draw calls. The picture is as if each shape were painted
@@ -65,7 +67,7 @@ public:
 
     const std::array<Rgba, 2>& Backdrop() const { return _backdrop; }
 
-    /// Some may be empty.
+    /// At least one. Some may be empty.
     std::span<const Pass> Passes() const { return _passes; }
 
 private:
@@ -78,7 +80,7 @@ private:
     Pass* Claim(const Area& pixels, Kind kind);
 
     std::array<Rgba, 2> _backdrop;
-    std::vector<Pass> _passes;
+    std::vector<Pass> _passes{1};
     Vec2 _screenSize{};
     glm::ivec2 _tiles{};
     std::vector<Step> _lastStepOfTile;

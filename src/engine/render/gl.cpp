@@ -6,6 +6,12 @@
 
 namespace tindrel {
 
+void AttachPixels(GLuint pixels, int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+}
+
 GlProgram::GlProgram(std::string_view vertexShader, std::string_view fragmentShader) : _name(glCreateProgram()) {
     Attach(GL_VERTEX_SHADER, vertexShader);
     Attach(GL_FRAGMENT_SHADER, fragmentShader);

@@ -28,6 +28,9 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
+/// Gives the bound framebuffer that many pixels to draw on, which `pixels` holds.
+void AttachPixels(GLuint pixels, int width, int height);
+
 class GlProgram {
 public:
     /// Throws std::runtime_error with the driver's complaint.

@@ -55,14 +55,19 @@ int Pipeline::Draw(const DrawList& list, GLuint atlas, glm::ivec2 screenSize) {
     _drawCalls = 0;
     glViewport(0, 0, screenSize.x, screenSize.y);
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    DrawBackdrop(list);
-
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindTexture(GL_TEXTURE_2D, atlas);
+
+    const DrawList::Pass& first = list.Passes().front();
+    _stillLayer.Show(list, screenSize, [&] {
+        glDisable(GL_BLEND);
+        DrawBackdrop(list);
+        glEnable(GL_BLEND);
+        DrawTriangles(first);
+    });
+    glEnable(GL_BLEND);
     for (const DrawList::Pass& pass : list.Passes()) {
-        DrawTriangles(pass);
+        if (&pass != &first) DrawTriangles(pass);
         DrawInstances(_balls, pass.balls);
         DrawInstances(_quads, pass.quads);
     }

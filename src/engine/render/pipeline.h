@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
+#include "engine/render/still_layer.h"
 
 namespace tindrel {
 
@@ -41,6 +42,7 @@ private:
     Stage _balls;
     Stage _quads;
     GlBuffer _indices;
+    StillLayer _stillLayer;
     Vec2 _screenSize{};
     int _drawCalls = 0;
 };

@@ -134,6 +134,26 @@ TEST_F(RendererTest, BatchingKeepsTheOrderOfWhateverOverlaps) {
     EXPECT_EQ(screen.Draw(), 3);
 }
 
+TEST_F(RendererTest, SceneryThatStoodStillShowsEveryChange) {
+    for (int i = 0; i < 20; ++i) AddSquare(NodeAt(20 + 25 * static_cast<float>(i), 300), 20, WHITE);
+    Model& square = AddSquare(NodeAt(100, 100), 50, GREEN);
+    const auto settlesOn = [this](int x, Rgba color) {
+        for (int frame = 0; frame < 3; ++frame) {
+            Capture();
+            EXPECT_THAT(At(x, 100), Is(color)) << "frame " << frame;
+        }
+        EXPECT_EQ(screen.Draw(), 0);
+    };
+
+    settlesOn(100, GREEN);
+    square.SetMaterial({RED});
+    settlesOn(100, RED);
+    square.Self().SetLocalPosition({200, 0, 100});
+    settlesOn(100, BLUE);
+    Camera::Main()->Background = {GREEN, GREEN};
+    settlesOn(100, GREEN);
+}
+
 TEST_F(RendererTest, AStretchedBallTurnsWithItsNode) {
     NodeAt(200, 200).SetLocalScale({4, 1, 1}).SetLocalRotation(Euler(0, -45, 0)).Add<Ball>(40, Material{RED});
     Capture();
