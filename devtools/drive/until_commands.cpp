@@ -3,7 +3,9 @@
 #include "drive/level_play.h"
 #include "drive/script_command.h"
 #include "engine/ui/ui.h"
+#include "screens/framework/loading_screen.h"
 #include "screens/framework/ui_manager.h"
+#include "screens/home/home_ui.h"
 
 namespace tindrel {
 namespace {
@@ -17,9 +19,14 @@ bool TakesClicks(const std::string& popupType) {
     return popup != open.end() && popup->second->IsAllowClick && !ui.IsInputBlocked() && Ui::Get().InputEnabled;
 }
 
+bool IsHomeUncovered() {
+    return HomeUI::Exists() && !UIManager::Instance()->IsInputBlocked() && !World::Get().Find<LoadingScreen>();
+}
+
 /// The state of the game that a bare word after `until` stands for; empty when it stands for none.
 Condition StateNamed(const std::string& word) {
     if (word == "playing") return LevelPlay::IsTakingTaps;
+    if (word == "home") return IsHomeUncovered;
     if (word.ends_with("View")) return [word] { return TakesClicks(word); };
     return {};
 }

@@ -1,9 +1,15 @@
 #include "content/content.h"
 
+#include "content/daily_tasks/daily_task_template.h"
 #include "content/level/level_catalogue.h"
 #include "content/popups/level_popup_templates.h"
+#include "content/popups/popup_shell.h"
+#include "content/popups/rate_template.h"
+#include "content/popups/reward_template.h"
+#include "content/scenes/home_scene.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/main_scene.h"
+#include "content/shop/shop_template.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
 #include "foundation/configs.h"
@@ -27,7 +33,11 @@ void RegisterContent([[maybe_unused]] bool dev) {
 
     DefineScene(SCENE_INDEX::LOAD, "LOAD", BuildLoadScene);
 
-    DefineScene(SCENE_INDEX::HOME, "HOME", [](Node&) {});
+    DefineScene(SCENE_INDEX::HOME, "HOME", BuildHomeScene);
+    RegisterPopup(BuildShopPopup);
+    RegisterPopup(BuildDailyTaskView);
+    RegisterPopup(BuildRewardView);
+    RegisterPopup(BuildRateView);
 
     DefineScene(SCENE_INDEX::MAIN, "MAIN", BuildMainScene);
     RegisterLevels(Catalogue::Get());

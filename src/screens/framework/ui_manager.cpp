@@ -62,6 +62,7 @@ void UIManager::OnStart() {
     UpdateCoin();
     UpdateHeartCount();
     Run(PollResolution());
+    ResumeDailyTasks();
 }
 
 void UIManager::OnDisable() {

@@ -8,6 +8,7 @@
 #include "screens/hud/btn_booster.h"
 #include "screens/popups/rate_view.h"
 #include "screens/popups/reward_view.h"
+#include "screens/popups/win_view.h"
 #include "screens/shop/shop_view.h"
 
 namespace tindrel {
@@ -84,7 +85,7 @@ void UIManager::ShowShopFromGame(std::string_view placement) {
 
 void UIManager::ShowShopFromHome(std::string_view placement) {
     const Ref<HomeUI> home = HomeUI::Instance();
-    if (!home || OpenPopups().contains("WinView")) return;
+    if (!home || IsPopupShowing<WinView>()) return;
 
     // The top bar is usable over the daily tasks, which would hide the page.
     if (IsPopupShowing<DailyTaskView>()) GetPopup<DailyTaskView>()->OnClickHide(true);

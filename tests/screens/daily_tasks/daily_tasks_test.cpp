@@ -138,6 +138,7 @@ TEST_F(DailyTasksTest, BoostersAndCoinsAreCountedByTheirOwnKinds) {
         EventManager::OnUseBoosterWithType->Raise(type);
     UserData::SetCoin(95);
     UserData::SetCoin(120);
+    Run("wait 1");
     EXPECT_THAT(Lines("texts"), testing::IsSupersetOf({"1/9", "2/9", "3/9", "25/9", "1/4"}));
     EXPECT_EQ(Get("USE_BOOSTER_ADD_DECK_9"), "1");
     EXPECT_EQ(Get("USE_BOOSTER_SUPER_SHOOTER_9"), "3");

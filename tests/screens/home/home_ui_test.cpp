@@ -1,6 +1,5 @@
 #include "screens/home/home_ui.h"
 
-#include "engine/core/display.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "foundation/lives_manager.h"
