@@ -1,0 +1,159 @@
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "foundation/user_data.h"
+#include "gameplay/flow/level_hud.h"
+#include "gameplay/level_fixture.h"
+#include "support/near.h"
+
+namespace tindrel {
+namespace {
+
+using Configs::BOOSTER_TYPE;
+
+class HudLog final : public Referable, public LevelHud {
+public:
+    std::string panel;
+    bool isButtonArmed = false;
+
+    void ShowBoosterDescription(BOOSTER_STATE /*booster*/, bool isShow, std::string_view /*description*/,
+                                std::string_view title, const Picture& /*icon*/) override {
+        panel = title;
+        isButtonArmed |= isShow;
+    }
+    void ClearBoosterInUse() override { isButtonArmed = false; }
+};
+
+class BoostersTest : public LevelFixture {
+protected:
+    void Arm(BOOSTER_STATE booster) {
+        LevelHud::Connect(hud);
+        Controller().SetCurrentBooster(booster);
+    }
+
+    /// Sends the shooter on that cell into the first slot and makes it super before it has fired.
+    void SuperShot(int row, int column) {
+        At(row, column).Shooter()->AllowShoot = false;
+        Tap(row, column);
+        Game().Wait(0.4);
+        Arm(BOOSTER_STATE::SUPPER_BOOSTER);
+        LevelPlay::TapSlot(Game(), 0);
+        ASSERT_TRUE(Controller().IsUsingSuperBooster);
+    }
+
+    void ExpectDisarmed(BOOSTER_TYPE type, int stock) const {
+        EXPECT_EQ(Controller().CurrentBooster(), BOOSTER_STATE::NONE);
+        EXPECT_EQ(hud.panel, "");
+        EXPECT_FALSE(hud.isButtonArmed);
+        EXPECT_EQ(UserData::GetBoosterUseCount(type), stock);
+    }
+
+    HudLog hud;
+};
+
+TEST_F(BoostersTest, TheMoveBoosterTakesOnlyABlockedPlainShooter) {
+    Play({.board = {"Re Gr Ye", "Pu Or Sk", "Pi:ice=9 ## Br"}, .pairs = {{{1, 0}, {1, 1}}}});
+    const Animator& sky = *At(1, 2).Self().GetInChildren<Animator>();
+    const Animator& brown = *At(2, 2).Self().GetInChildren<Animator>();
+    Arm(BOOSTER_STATE::MOVE_SHOOTER);
+    EXPECT_EQ(hud.panel, "Free Pick");
+    EXPECT_TRUE(sky.IsPlaying("Booster"));
+
+    EXPECT_FALSE(Tap(0, 0));
+    EXPECT_FALSE(Tap(1, 0));
+    EXPECT_FALSE(Tap(2, 0));
+    EXPECT_EQ(Controller().CurrentBooster(), BOOSTER_STATE::MOVE_SHOOTER);
+
+    EXPECT_TRUE(Tap(1, 2));
+    ExpectDisarmed(BOOSTER_TYPE::MOVE, 1);
+    EXPECT_EQ(Level().BoosterCount(), 1);
+    Game().Wait(2);
+    EXPECT_FALSE(brown.IsPlaying());
+}
+
+TEST_F(BoostersTest, ASuperTapThatDoesNotFitDisarmsAndSpendsNothing) {
+    Play({.board = {"Re Gr"}});
+    Arm(BOOSTER_STATE::SUPPER_BOOSTER);
+    EXPECT_FALSE(Tap(0, 0));
+    ExpectDisarmed(BOOSTER_TYPE::SUPER, 2);
+
+    Tap(0, 0);
+    Game().Await([] { return InSlot(0)->IsShooting(); }, "the first shot");
+    EXPECT_FALSE(Grid().HasShooterInDeck());
+    Arm(BOOSTER_STATE::SUPPER_BOOSTER);
+    LevelPlay::TapSlot(Game(), 0);
+    ExpectDisarmed(BOOSTER_TYPE::SUPER, 2);
+}
+
+TEST_F(BoostersTest, ASuperShotClearsBeltAndLaneAndItsSpareBulletsCancelRowsToCome) {
+    Play({.board = {"Re Gr Gr Gr Gr Gr"},
+          .groups = "Gr Re Gr Gr Gr Gr Gr Gr Gr Gr Gr Re",
+          .mainRows = 15,
+          .laneRows = {105}});
+    SuperShot(0, 0);
+    ExpectDisarmed(BOOSTER_TYPE::SUPER, 1);
+    Settle();
+    EXPECT_EQ(Deck(), ".. .. .. ..");
+    EXPECT_EQ(RowsOf(COLOR::GREEN), 15);
+    EXPECT_EQ(Level().PendingBullets(COLOR::RED), 50);
+    EXPECT_FALSE(Controller().IsHighShootSound());
+
+    for (int column = 1; column <= 5; ++column) {
+        Tap(0, column);
+        Settle();
+    }
+    EXPECT_EQ(RowsOf(COLOR::RED), 0);
+    EXPECT_EQ(Level().PendingBullets(COLOR::RED), 0);
+    AwaitPopup();
+    EXPECT_THAT(popups.shown, testing::ElementsAre("win"));
+    EXPECT_THAT(loggedErrors, testing::IsEmpty());
+}
+
+TEST_F(BoostersTest, TheZoomReturnsToTheLevelsOwnFitAlsoWhenTheShotOutrunsIt) {
+    options.framesPerSecond = 240;
+    Play({.board = {"Re .. .. .. .. .. .. Gr"}});
+    const Camera& camera = *Camera::Main();
+    const float size = camera.Size;
+    const Vec3 place = camera.Self().Position();
+    ASSERT_GT(size, 2.9f);
+
+    SuperShot(0, 0);
+    Game().Wait(0.8);
+    EXPECT_LT(camera.Size, size - 0.2f);
+    Game().Wait(2);
+    EXPECT_FLOAT_EQ(camera.Size, size);
+    EXPECT_THAT(camera.Self().Position(), IsNear(place));
+}
+
+TEST_F(BoostersTest, AnotherShootersLeavingDoesNotEndASuperShot) {
+    Play({.board = {"Re Gr Ye"}});
+    At(0, 0).Shooter()->AllowShoot = false;
+    Tap(0, 0);
+    const Ref<GridElement> green = At(0, 1);
+    Tap(0, 1);
+    Game().Await([] { return !InSlot(1); }, "the green shooter to finish");
+    Arm(BOOSTER_STATE::SUPPER_BOOSTER);
+    LevelPlay::TapSlot(Game(), 0);
+
+    Game().Wait(1.5);
+    ASSERT_FALSE(green);
+    EXPECT_TRUE(Controller().IsUsingSuperBooster);
+}
+
+TEST_F(BoostersTest, ARestartInMidSuperShotAndMidJumpStartsClean) {
+    const Sketch level{.board = {"Re Gr"}};
+    Play(level);
+    SuperShot(0, 0);
+    Game().Wait(1);
+    Tap(0, 1);
+    Play(level);
+
+    EXPECT_TRUE(Controller().AllowAddDeck);
+    EXPECT_FALSE(Controller().IsUsingSuperBooster);
+    EXPECT_FALSE(Controller().IsHighShootSound());
+    EXPECT_EQ(Controller().CountRowEmpty, 0);
+    EXPECT_FLOAT_EQ(Camera::Main()->Size, 2.5f);
+    EXPECT_FLOAT_EQ(Camera::Main()->Self().Position().z, 3.6f);
+}
+
+}  // namespace
+}  // namespace tindrel

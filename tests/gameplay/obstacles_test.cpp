@@ -1,0 +1,219 @@
+#include "content/board/element_templates.h"
+#include "engine/render/skin.h"
+#include "engine/render/world_label.h"
+#include "foundation/event_manager.h"
+#include "gameplay/board/connected_shooter.h"
+#include "gameplay/board/ice_shooter.h"
+#include "gameplay/board/link_controller.h"
+#include "gameplay/flow/asset_manager.h"
+#include "gameplay/level_fixture.h"
+#include "support/near.h"
+
+namespace tindrel {
+namespace {
+
+using testing::ElementsAre;
+
+class ObstaclesTest : public LevelFixture {
+protected:
+    static std::string Counter(int row, int column) {
+        const auto* label = At(row, column).Self().GetInChildren<WorldLabel>();
+        return label ? label->Text() : "";
+    }
+
+    static bool Wears(const GridElement& element, COLOR color) {
+        return element.Self().GetInChildren<Skin>()->GetMaterial() ==
+               AssetManager::Instance()->GetMaterialShooter(color);
+    }
+
+    /// Notes the board's events from now on, after the board's own listeners have heard each.
+    void Record() {
+        const auto note = [this](const char* event, const GridData& cell) {
+            events.push_back(fmt::format("{} {},{}", event, cell.row, cell.column));
+        };
+        EventManager::OnElementMovedOut->Subscribe(&popups, [note](const GridData& cell, Vec3) { note("out", cell); });
+        EventManager::OnShooterSelected->Subscribe(&popups, [note](GridElement* e) { note("selected", e->gridData); });
+        EventManager::OnShooterChoice->Subscribe(&popups, [note](GridElement* e) { note("choice", e->gridData); });
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(ObstaclesTest, AHiddenShooterShowsWhenANeighbourLeaves) {
+    Play({.board = {"Re:hidden ..", "Gr:hidden Ye:hidden"}});
+    EXPECT_TRUE(Wears(At(0, 0), COLOR::RED));
+    EXPECT_FALSE(Wears(At(1, 0), COLOR::GREEN));
+    EXPECT_FALSE(Tap(1, 1));
+
+    EXPECT_TRUE(Tap(0, 0));
+    EXPECT_TRUE(Wears(At(1, 0), COLOR::GREEN));
+    EXPECT_FALSE(Tap(1, 1));
+    EXPECT_TRUE(Tap(1, 0));
+    EXPECT_TRUE(Tap(1, 1));
+    EXPECT_EQ(Deck(), "Re Gr Ye ..");
+}
+
+TEST_F(ObstaclesTest, IceThawsOnTheLastBulletOfItsCountInEitherLook) {
+    for (const char* isAmber : {"false", "true"}) {
+        Game().Quit();
+        Remote("enable_alt_obstacle", isAmber);
+        Play({.board = {"Re Gr:ice=7 Ye:ice=0"}});
+        const Vec3 place = At(0, 1).Self().Position();
+        EXPECT_EQ(Counter(0, 1), "7");
+        EXPECT_EQ(Counter(0, 2), "");
+        EXPECT_FALSE(Tap(0, 1));
+
+        int shots = 0;
+        EventManager::OnShooterShot->Subscribe(&popups, [&shots] { EXPECT_EQ(At(0, 1).CanSelected(), ++shots >= 7); });
+        Tap(0, 0);
+        Game().Await([&shots] { return shots >= 7; }, "seven shots");
+        EventManager::OnShooterShot->Unsubscribe(&popups);
+        EXPECT_TRUE(IsAwake(0, 1));
+        EXPECT_THAT(At(0, 1).Self().Position(), IsNear(place));
+        EXPECT_TRUE(Tap(0, 1));
+    }
+}
+
+TEST_F(ObstaclesTest, ABoxCountsSelectionsButNotTheSuperBoostersPick) {
+    Play({.board = {"Re Gr Ye:box=2"}});
+    HoldFire();
+    Tap(0, 0);
+    EXPECT_EQ(Counter(0, 2), "1");
+    EXPECT_FALSE(Tap(0, 2));
+
+    Game().Wait(0.4);
+    Controller().SetCurrentBooster(BOOSTER_STATE::SUPPER_BOOSTER);
+    LevelPlay::TapSlot(Game(), 0);
+    ASSERT_TRUE(Controller().IsUsingSuperBooster);
+    EXPECT_EQ(Counter(0, 2), "1");
+
+    Tap(0, 1);
+    EXPECT_TRUE(IsAwake(0, 2));
+    EXPECT_TRUE(Tap(0, 2));
+}
+
+TEST_F(ObstaclesTest, AnUnBoxShooterShowsOneStageAtATime) {
+    Play({.board = {"Re Gr Ye"}});
+    GridElement& box = Instantiate(
+        [](Node& root) -> GridElement& { return BuildUnBoxShooter(root, {.color = COLOR::RED, .count = 2}); });
+    Game().RunFrames();
+    Tap(0, 0);
+    EXPECT_FALSE(box.CanSelected());
+    Tap(0, 1);
+    EXPECT_TRUE(box.CanSelected());
+    const auto isShown = [](const Node* child) { return child->Name == "crate" && child->IsActiveSelf(); };
+    EXPECT_EQ(std::ranges::count_if(box.Self().Children(), isShown), 1);
+    EXPECT_TRUE(box.Self().Find("crate")->IsActiveSelf());
+    EXPECT_THAT(loggedErrors, testing::IsEmpty());
+}
+
+TEST_F(ObstaclesTest, AChainFallsOnlyToItsOwnColour) {
+    Play({.board = {"Re Gr Ye:chain=Gr"}});
+    Tap(0, 0);
+    EXPECT_FALSE(Tap(0, 2));
+    Tap(0, 1);
+    EXPECT_TRUE(IsAwake(0, 2));
+    EXPECT_TRUE(Tap(0, 2));
+}
+
+TEST_F(ObstaclesTest, AZipBagOpensAndShutsWithEveryMoveAndWithARescue) {
+    Play({.board = {"Re Gr Ye:zip=shut Pu:zip=open"}});
+    EXPECT_TRUE(IsAwake(0, 3));
+    EXPECT_FALSE(Tap(0, 2));
+    Tap(0, 0);
+    EXPECT_TRUE(IsAwake(0, 2));
+    EXPECT_FALSE(Tap(0, 3));
+    Tap(0, 1);
+    EXPECT_FALSE(IsAwake(0, 2));
+    EXPECT_FALSE(Tap(0, 2));
+
+    EventManager::OnShooterChoice->Raise(nullptr);
+    EXPECT_TRUE(Tap(0, 2));
+    EXPECT_TRUE(Tap(0, 3));
+}
+
+TEST_F(ObstaclesTest, ARainbowTakesItsColourOnlyWhenChosen) {
+    Play({.board = {"Re Gr:rainbow"}});
+    const GridElement& rainbow = At(0, 1);
+    Tap(0, 0);
+    EXPECT_FALSE(Wears(rainbow, COLOR::GREEN));
+    EXPECT_TRUE(Tap(0, 1));
+    EXPECT_TRUE(Wears(rainbow, COLOR::GREEN));
+}
+
+TEST_F(ObstaclesTest, ATunnelRefillsItsExitBeforeAnyoneLooksForAWayOut) {
+    Play({.board = {"Re ## ##", "Gr left:Ye,Pu ##", "Or ## ##"}, .slots = 5});
+    HoldFire();
+    const Vec3 exit = At(1, 0).Self().Position();
+    EXPECT_FALSE(Tap(1, 1));
+    Tap(0, 0);
+    EXPECT_EQ(Counter(1, 1), "2");
+
+    Tap(1, 0);
+    EXPECT_EQ(Counter(1, 1), "1");
+    EXPECT_FALSE(IsAwake(2, 0));
+    EXPECT_FALSE(Tap(1, 0)) << "it is still emerging";
+    Game().Wait(0.3);
+    EXPECT_THAT(At(1, 0).Self().Position(), IsNear(exit));
+
+    EXPECT_TRUE(Tap(1, 0));
+    Game().Wait(0.3);
+    EXPECT_TRUE(Tap(1, 0));
+    EXPECT_EQ(Counter(1, 1), "0");
+    EXPECT_FALSE(Controller().IsDoneEffect);
+    EXPECT_TRUE(Tap(2, 0));
+    EXPECT_EQ(Deck(), "Re Gr Ye Pu Or");
+    EXPECT_TRUE(Controller().IsDoneEffect);
+}
+
+TEST_F(ObstaclesTest, APairLeavesLeftFirstAndReportsTheRightOneInsideThatMove) {
+    Play({.board = {".. ##", "Re Gr"}, .pairs = {{{1, 0}, {1, 1}}}});
+    const Node& link = At(1, 0).ConnectedShooter()->Link()->Self();
+    Record();
+    EXPECT_TRUE(Tap(1, 1));
+    EXPECT_EQ(Deck(), "Re Gr .. ..");
+    EXPECT_THAT(events, ElementsAre("out 1,1", "selected 1,1", "out 1,0", "selected 1,0", "choice 1,0"));
+    Game().Wait(0.3);
+    EXPECT_FALSE(link.IsActive());
+}
+
+TEST_F(ObstaclesTest, APairNeedsTwoSlotsAndTheConsentOfBothKinds) {
+    Play({.board = {"Re Gr:chain=Ye Ye"}, .slots = 2, .pairs = {{{0, 0}, {0, 1}}}});
+    EXPECT_FALSE(Tap(0, 0));
+    Tap(0, 2);
+    EXPECT_FALSE(Tap(0, 0));
+    Settle();
+    EXPECT_TRUE(Tap(0, 0));
+    EXPECT_EQ(Deck(), "Re Gr");
+}
+
+TEST_F(ObstaclesTest, APairOfARainbowAndABagLeavesNothingBehind) {
+    Play({.board = {"Re:rainbow Gr:zip=open Ye"}, .pairs = {{{0, 0}, {0, 1}}}});
+    const Node& link = At(0, 0).ConnectedShooter()->Link()->Self();
+    const Node& bag = *At(0, 1).Self().Find("bag");
+    Tap(0, 0);
+    Game().Wait(0.5);
+    EXPECT_FALSE(link.IsActive());
+    EXPECT_FALSE(bag.IsActive());
+    EXPECT_TRUE(InSlot(1)->IsOpened());
+}
+
+TEST_F(ObstaclesTest, ALockOpensWhenItsKeyHasFlownOverAndTurned) {
+    Play({.board = {"Re Gr"}, .locks = {{.key = {0, 0}, .lock = {0, 1}}}});
+    const Ref<Node> key = At(0, 0).Self().Find("Key");
+    const Ref<Node> lock = At(0, 1).Self().Find("Lock");
+    EXPECT_FALSE(IsAwake(0, 1));
+    EXPECT_FALSE(Tap(0, 1));
+
+    Tap(0, 0);
+    Game().Wait(0.4);
+    EXPECT_FALSE(Tap(0, 1));
+    Game().Wait(0.1);
+    EXPECT_TRUE(IsAwake(0, 1));
+    EXPECT_TRUE(Tap(0, 1));
+    Game().Wait(0.6);
+    EXPECT_FALSE(key || lock);
+}
+
+}  // namespace
+}  // namespace tindrel
