@@ -2,13 +2,9 @@
 
 #include "data/level_notation.h"
 #include "engine/scene/scenes.h"
-#include "gameplay/flow/game_manager.h"
 
 namespace tindrel {
 namespace {
-
-/// Enough for the remote values to arrive.
-constexpr int START_UP_FRAMES = 20;
 
 LevelFile ToLevel(const Sketch& sketch) {
     LevelFile level{.belt = "egg", .slots = sketch.slots, .pairs = sketch.pairs, .locks = sketch.locks};
@@ -61,11 +57,10 @@ void LevelFixture::Enter() {
     if (Get(Configs::UNLOCKED_LEVEL).empty()) Game().Store().SetInt(Configs::UNLOCKED_LEVEL, LEVEL);
     Game().Store().SetInt("TUTORIAL_COMPLETED_1", 1);
     Services().remote.values.try_emplace("belt_speed", "20");
+    Remote("direct_to_gameplay_min_level", "9999");
     Game().Launch();
-    Game().RunFrames(START_UP_FRAMES);
     LevelPopups::Connect(popups);
-    GameManager::Instance()->LoadScene(Configs::SCENE_INDEX::MAIN, true);
-    Game().RunFrames();
+    Game().Await([] { return Scenes::Get().ActiveName() == "MAIN"; }, "the gameplay scene");
 }
 
 void LevelFixture::Play(const Sketch& sketch) {
