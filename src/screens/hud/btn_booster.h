@@ -7,6 +7,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "foundation/configs.h"
+#include "gameplay/flow/booster_state.h"
 
 namespace tindrel {
 
@@ -88,7 +89,7 @@ private:
     int UseCount() const;
     bool IsUsable() const;
     void OpenOffer();
-    void ShowArmed();
+    void Arm(BOOSTER_STATE state);
     void Disarm();
 
     static inline PerRun<Ref<BtnBooster>> _boosterInUse;

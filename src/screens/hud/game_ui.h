@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/configs.h"
 #include "foundation/singleton.h"
 #include "gameplay/flow/level_hud.h"
 
@@ -16,11 +17,19 @@ class Image;
 class Label;
 class Rect;
 class SpeedUpBtn;
+class Tween;
 
 /// The heads-up display over a level: a top bar with the level's number and progress, a bottom bar with the boosters,
 /// and what pops up between them. The level drives it through `LevelHud` and the event hub. Lengths are canvas units.
 class GameUI final : public Singleton<GameUI>, public LevelHud {
 public:
+    // The anchored positions from which things slide, and at which a template builds them.
+    static constexpr float SETTING_X = 90;
+    static constexpr float SPEED_X = -130;
+    static constexpr float LEVEL_Y = -105;
+    static constexpr float TASK_HIDDEN_Y = 200;
+    static constexpr float BOOSTER_PANEL_HIDDEN_Y = 1000;
+
     struct Parts {
         Ref<Canvas> canvas;
         Ref<Rect> top;
@@ -95,7 +104,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void CheckActiveIcon(Configs::BOOSTER_TYPE type);
     int DrawToastIndex();
+
+    /// Returns the last of the slides.
+    Tween& SlideForDailyTask(bool isAside);
 
     Parts _parts;
     int _lastToastSpriteIndex = -1;
