@@ -8,6 +8,7 @@
 #include "gameplay/belt/block_row_controller.h"
 #include "gameplay/belt/spline_controller.h"
 #include "gameplay/belt/spline_rounter.h"
+#include "gameplay/board/connected_shooter.h"
 #include "gameplay/board/grid_controller.h"
 #include "gameplay/board/grid_element.h"
 #include "gameplay/board/input_manager.h"
@@ -16,6 +17,7 @@
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/loaded_level.h"
 #include "gameplay/shooter/shooter_controller.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 #include "screens/framework/ui_manager.h"
 
 namespace tindrel::LevelPlay {
@@ -101,6 +103,11 @@ bool WouldMove(const GridElement* element) {
            InputManager::Instance()->TryRaycastElement(CellPlace(CellOf(*element))) == element;
 }
 
+void TapShooter(Session& session, const ShooterController& shooter) {
+    const Node& node = shooter.Self();
+    session.Tap(Camera::Main()->WorldToScreen(node.ToWorld(node.Get<BoxCollider>()->Center)));
+}
+
 void Take(Session& session, Cell cell) {
     const auto standing = [cell] { return Grid().ElementAt({cell.row, cell.column}); };
     const bool isReady = session.RunUntil([&] { return IsInterrupted() || WouldMove(standing()); }, UNBLOCK_SECONDS);
@@ -112,6 +119,26 @@ void Take(Session& session, Cell cell) {
         throw DriveError(fmt::format("the tap on row {}, column {} moved nothing", cell.row, cell.column));
     }
     Settle(session);
+}
+
+/// Does what a tutorial's hand asks, for as long as there is one. The shooters that this takes off the board are struck
+/// from `taps`.
+void FollowTutorial(Session& session, std::vector<Cell>& taps) {
+    while (const Node* target = TutorialManager::Instance()->Target()) {
+        const TutorialStep* step = TutorialManager::Instance()->CurrentStep();
+        if (const auto* element = target->Get<GridElement>()) {
+            const ConnectedShooter* pair = element->ConnectedShooter();
+            const std::array cells{CellOf(*element), CellOf(pair ? *pair->ConnectedElement() : *element)};
+            if (const auto tap = std::ranges::find_first_of(taps, cells); tap != taps.end()) taps.erase(tap);
+            TapCell(session, cells.front());
+        } else if (const auto* slot = target->Get<QueueElement>()) {
+            TapShooter(session, *slot->Shooter());
+        } else {
+            session.Press("TutorialManager.NextStep");
+        }
+        if (TutorialManager::Instance()->CurrentStep() == step) throw DriveError("the tutorial does not go on");
+        Settle(session);
+    }
 }
 
 }  // namespace
@@ -145,8 +172,7 @@ void TapSlot(Session& session, int slot) {
     const auto& slots = Grid().QueueElements;
     const ShooterController* shooter = slot >= 0 && slot < std::ssize(slots) ? slots[slot]->Shooter() : nullptr;
     if (!shooter) throw DriveError(fmt::format("no shooter stands in slot {}", slot));
-    const Node& node = shooter->Self();
-    session.Tap(Camera::Main()->WorldToScreen(node.ToWorld(node.Get<BoxCollider>()->Center)));
+    TapShooter(session, *shooter);
 }
 
 std::vector<GridElement*> BoardElements() {
@@ -178,7 +204,11 @@ void Settle(Session& session) {
 
 void PlayOrder(Session& session, std::span<const Cell> taps) {
     BeginPlaying(session);
-    for (const Cell cell : taps) Take(session, cell);
+    std::vector<Cell> left(taps.begin(), taps.end());
+    for (FollowTutorial(session, left); !left.empty(); FollowTutorial(session, left)) {
+        Take(session, left.front());
+        left.erase(left.begin());
+    }
 }
 
 void Solve(Session& session) {
@@ -194,7 +224,7 @@ void Solve(Session& session) {
 }
 
 void Misplay(Session& session) {
-    BeginPlaying(session);
+    PlayOrder(session, {});
     const auto demand = [](const GridElement* element) { return RowsOnBelt(element->gridData.shooterData->color); };
     while (Level().IsPlaying()) {
         if (Level().Shooters().empty()) throw DriveError("the level was won");

@@ -36,6 +36,7 @@ bool IsAtRest();
 void Settle(Session& session);
 
 /// Taps the cells in turn and settles after each. A tap waits for a key that is turning or a shooter that is emerging.
+/// A tutorial's hand is obeyed first, and what it takes off the board is left out of the order.
 void PlayOrder(Session& session, std::span<const Cell> taps);
 
 /// Plays the level's recorded order from its start, until the win popup takes clicks.

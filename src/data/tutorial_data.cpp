@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/json_reader.h"
+#include "data/data_asset.h"
 #include "data/level_file.h"
 
 namespace tindrel {
@@ -52,6 +52,11 @@ std::vector<TutorialData> ReadTutorials(const JsonReader& root) {
         tutorials.push_back(std::move(tutorial));
     }
     return tutorials;
+}
+
+std::vector<TutorialData> LoadTutorials() {
+    return LoadDataAsset("data/tutorials.json", [](const JsonReader& root) { return ReadTutorials(root); })
+        .value_or(std::vector<TutorialData>{});
 }
 
 }  // namespace tindrel

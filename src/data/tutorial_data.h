@@ -42,4 +42,7 @@ struct TutorialData {
 std::vector<TutorialData> ReadTutorials(const std::filesystem::path& file);
 std::vector<TutorialData> ReadTutorials(const JsonReader& root);
 
+/// The packaged file. A bad one is logged, and gives none.
+std::vector<TutorialData> LoadTutorials();
+
 }  // namespace tindrel

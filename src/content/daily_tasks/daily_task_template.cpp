@@ -43,39 +43,6 @@ Picture IconOf(Configs::REWARD_TYPE reward) {
     return {};
 }
 
-/// A task in progress shows its reward; a completed one shows it on a button; a claimed one a tick.
-DailyTaskItemView& BuildRow(Node& root, const DailyTaskStaticData& task) {
-    Rect::Of(root).SetPlace(At(0, 0, 800, 196));
-    Node& card = AddImage(root, Whole(), "ui/card_blue").Self();
-    Node& spentCard = AddImage(root, Whole(), "ui/card").Self();
-    AddImage(root, At(-308, 6, 132, 132), IconOf(task.taskType));
-    Image& fill = AddProgressBar(root, At(-22, -42, 400, 54));
-
-    Button& claim = AddBareButton(root, At(292, 6, 180, 156));
-    FaceOf(claim).Add<Image>(Plate(Tone::GREEN));
-    AddLabel(FaceOf(claim), At(0, -30), "Claim", Outlined(48));
-    KeepPulsing(claim.Self(), 1.05f, 1);
-
-    Node& reward = AddRow(root, At(292, 8), 4);
-    Node& rewardIcon = AddImage(reward, At(0, 0, 64, 64), IconOf(task.rewards.front().type)).Self();
-    Label& amount = AddLabel(reward, At(0, 0, 88, 0), "", Outlined(48));
-    KeepRefreshing(reward, [&reward, &claim] { Rect::Of(reward).SetAnchoredY(claim.Self().IsActive() ? 38 : 8); });
-    Node& tick = AddImage(root, At(292, 4, 112, 112), "ui/check").Self();
-
-    return root.Add<DailyTaskItemView>(DailyTaskItemView::Parts{
-        .coinPos = rewardIcon,
-        .tmpDescription = AddParagraph(root, At(-22, 38, 400, 92), "", Plain(44, NAVY, Align::LEFT)),
-        .tmpProgress = AddLabel(root, At(-22, -41), "", Outlined(38)),
-        .tmpRewardAmount = amount,
-        .normalObjs = {card, reward},
-        .claimObjs = {card, reward, claim.Self()},
-        .claimedObjs = {spentCard, tick},
-        .btnClaim = claim,
-        .imtProgressFill = fill,
-        .canvasGroup = root.Add<AlphaGroup>(),
-        .done = tick});
-}
-
 void AddChest(Node& banner, DailyTaskView::Parts& parts) {
     constexpr Place CHEST = At(280, 8, 190, 190);
     parts.chestLocked = AddImage(banner, CHEST, "ui/chest").Self();
@@ -118,12 +85,44 @@ Node& AddList(Node& panel) {
 
 }  // namespace
 
+DailyTaskItemView& BuildDailyTaskRow(Node& root, const DailyTaskStaticData& task) {
+    Rect::Of(root).SetPlace(At(0, 0, 800, 196));
+    Node& card = AddImage(root, Whole(), "ui/card_blue").Self();
+    Node& spentCard = AddImage(root, Whole(), "ui/card").Self();
+    AddImage(root, At(-308, 6, 132, 132), IconOf(task.taskType));
+    Image& fill = AddProgressBar(root, At(-22, -42, 400, 54));
+
+    Button& claim = AddBareButton(root, At(292, 6, 180, 156));
+    FaceOf(claim).Add<Image>(Plate(Tone::GREEN));
+    AddLabel(FaceOf(claim), At(0, -30), "Claim", Outlined(48));
+    KeepPulsing(claim.Self(), 1.05f, 1);
+
+    Node& reward = AddRow(root, At(292, 8), 4);
+    Node& rewardIcon = AddImage(reward, At(0, 0, 64, 64), IconOf(task.rewards.front().type)).Self();
+    Label& amount = AddLabel(reward, At(0, 0, 88, 0), "", Outlined(48));
+    KeepRefreshing(reward, [&reward, &claim] { Rect::Of(reward).SetAnchoredY(claim.Self().IsActive() ? 38 : 8); });
+    Node& tick = AddImage(root, At(292, 4, 112, 112), "ui/check").Self();
+
+    return root.Add<DailyTaskItemView>(DailyTaskItemView::Parts{
+        .coinPos = rewardIcon,
+        .tmpDescription = AddParagraph(root, At(-22, 38, 400, 92), "", Plain(44, NAVY, Align::LEFT)),
+        .tmpProgress = AddLabel(root, At(-22, -41), "", Outlined(38)),
+        .tmpRewardAmount = amount,
+        .normalObjs = {card, reward},
+        .claimObjs = {card, reward, claim.Self()},
+        .claimedObjs = {spentCard, tick},
+        .btnClaim = claim,
+        .imtProgressFill = fill,
+        .canvasGroup = root.Add<AlphaGroup>(),
+        .done = tick});
+}
+
 DailyTaskView& BuildDailyTaskView(Node& root) {
     const auto [shell, panel] = AddDialog(root, {.title = "Daily tasks", .height = 1390}, Pause::NO);
     Rect::Of(panel).SetAnchoredY(-50);
 
     DailyTaskView::Parts parts{.dailyTaskConfigSO = LoadDailyTasks(),
-                               .dailyTaskItemViewTemplate = BuildRow,
+                               .dailyTaskItemViewTemplate = BuildDailyTaskRow,
                                .list = AddList(panel),
                                .btnClose = AddCloseButton(panel),
                                .tmpCoolDown = AddCountdown(panel)};

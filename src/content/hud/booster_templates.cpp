@@ -51,16 +51,16 @@ GetView& BuildGetView(Node& root) {
     AddLabel(pack, At(0, 3), fmt::format("x{}", BtnBooster::COIN_PACK), Outlined(58));
     Button& video = AddButton(buttons, At(0, -92, 680, 165), Tone::BLUE, {.before = "ui/video", .text = "Get"});
 
-    GetView& view = root.Add<GetView>(dialog.shell,
-                                      GetView::Parts{
-                                          .txtTitle = TitleOf(dialog.panel),
-                                          .txtDescription = AddParagraph(dialog.panel, At(0, -40, 740, 180), ""),
-                                          .imgIcon = icon,
-                                          .txtPrice = LabelOf(coin),
-                                          .txtGetBooster = LabelOf(video),
-                                          .frameButton = buttons,
-                                          .dataBootersSO = DataBootersSO::Load(),
-                                      });
+    GetView& view =
+        root.Add<GetView>(dialog.shell, GetView::Parts{
+                                            .txtTitle = TitleOf(dialog.panel),
+                                            .txtDescription = AddParagraph(dialog.panel, At(0, -40, 740, 180), ""),
+                                            .imgIcon = icon,
+                                            .txtPrice = LabelOf(coin),
+                                            .txtGetBooster = LabelOf(video),
+                                            .frameButton = buttons,
+                                            .dataBootersSO = DataBootersSO::Load(),
+                                        });
     coin.Bind<&GetView::OnClickCoin>(view);
     video.Bind<&GetView::OnClickReward>(view);
     AddCloseButton(dialog.panel).Bind<&GetView::OnClickClose>(view);

@@ -1,8 +1,11 @@
 #include "content/hud/hud_template.h"
 
+#include "content/daily_tasks/daily_task_template.h"
 #include "content/hud/booster_templates.h"
 #include "content/kit/widgets.h"
 #include "data/data_booters_so.h"
+#include "screens/daily_tasks/daily_task_data.h"
+#include "screens/daily_tasks/daily_task_item_view.h"
 #include "screens/framework/safe_area.h"
 #include "screens/hud/btn_booster.h"
 #include "screens/hud/game_ui.h"
@@ -26,7 +29,8 @@ constexpr Vec2 BELT_CENTER{0.5f, 0.74f};
 
 void AddProgress(Node& frame, const Place& place, GameUI::Parts& parts) {
     parts.progressionBar = AddProgressBar(frame, place);
-    parts.progressionText = AddLabel(frame, At(place.position.x, place.position.y), "0%", Outlined(place.size.y * 0.7f));
+    parts.progressionText =
+        AddLabel(frame, At(place.position.x, place.position.y), "0%", Outlined(place.size.y * 0.7f));
 }
 
 /// The level's name over its progress.
@@ -78,6 +82,17 @@ void AddBoosters(Node& bottom, Variant variant, GameUI::Parts& parts) {
     }
 }
 
+/// It waits above the screen, ticked off.
+DailyTaskItemView& AddDailyTask(Node& top) {
+    const DailyTaskStaticData task{.description = "Daily task done!", .requiredAmount = 1, .rewards = {{}}};
+    DailyTaskItemView& row = BuildDailyTaskRow(top.AddChild("DailyTask"), task);
+    row.UpdateUI({.StaticData = task, .CurrentAmount = 1});
+    row.ChangeState(Configs::TYPE_DAILY_TASK::CLAIMED);
+    Rect& rect = Rect::Of(row.Self());
+    rect.SetPlace(At(Anchor::TOP, 0, GameUI::TASK_HIDDEN_Y, rect.Size().x, rect.Size().y));
+    return row;
+}
+
 void AddBoosterPanel(Node& screen, GameUI::Parts& parts) {
     Image& panel = AddImage(screen, At(Anchor::TOP, 0, GameUI::BOOSTER_PANEL_HIDDEN_Y, 1040, 260), "ui/bubble");
     panel.Frame().TakesPointer = true;
@@ -104,7 +119,8 @@ HardLevelOverlay& AddHardBanner(Node& screen) {
     AddImage(icon, At(0, 0, 420, 420), "ui/glow", GOLD);
     AddImage(icon, At(0, 0, 240, 240), "ui/skull");
     banner.Self().SetActive(false);
-    return overlay.Add<HardLevelOverlay>(HardLevelOverlay::Parts{.overlayRect = banner.Frame(), .icon = Rect::Of(icon)});
+    return overlay.Add<HardLevelOverlay>(
+        HardLevelOverlay::Parts{.overlayRect = banner.Frame(), .icon = Rect::Of(icon)});
 }
 
 void AddDeveloperButtons(Node& bottom, GameUI& hud) {
@@ -130,6 +146,7 @@ void BuildHud(Node& root, Variant variant, bool dev) {
     parts.btnSetting = settings.Frame();
     Button& lives = AddLives(top, parts);
     parts.speedUpBtn = AddSpeedButton(top);
+    parts.dailyTaskItem = AddDailyTask(top);
     AddBoosters(bottom, variant, parts);
 
     AddPraise(screen, parts);

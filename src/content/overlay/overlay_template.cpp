@@ -1,12 +1,14 @@
 #include "content/overlay/overlay_template.h"
 
 #include "content/kit/widgets.h"
+#include "content/tutorial/tutorial_template.h"
 #include "engine/render/camera.h"
 #include "screens/framework/animate_text.h"
 #include "screens/framework/cover.h"
 #include "screens/framework/safe_area.h"
 #include "screens/framework/toast.h"
 #include "screens/framework/ui_manager.h"
+#include "screens/tutorial/highlight_overlay.h"
 
 namespace tindrel {
 
@@ -78,6 +80,7 @@ UIManager& BuildOverlay(Node& root) {
     Node& screen = canvas.Self();
 
     UIManager::Parts parts{.cameraUI = camera,
+                           .highlightOverlay = AddHighlightOverlay(root, camera),
                            .popupParent = AddRect(screen, Whole(), "PopupParent"),
                            .overlay = AddRect(screen, Whole(), "Overlay"),
                            .blockScreen = AddBackdrop(screen, CLEAR).Self(),

@@ -10,6 +10,7 @@
 #include "foundation/user_data.h"
 #include "gameplay/flow/game_manager.h"
 #include "screens/framework/loading_screen.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 #include "services/sdk/attribution_component.h"
 
 namespace tindrel {
@@ -23,6 +24,7 @@ void BuildLastingManagers(Node& root) {
     root.AddChild("LivesManager").Add<LivesManager>();
     BuildSound(root.AddChild("SFXManager"));
     BuildOverlay(root.AddChild("UIManager"));
+    root.AddChild("TutorialManager").Add<TutorialManager>(LoadTutorials());
 }
 
 }  // namespace

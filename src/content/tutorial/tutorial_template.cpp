@@ -1,10 +1,6 @@
 #include "content/tutorial/tutorial_template.h"
 
 #include "content/kit/widgets.h"
-#include "data/data_error.h"
-#include "engine/core/assets.h"
-#include "engine/core/log.h"
-#include "gameplay/tutorial/tutorial_manager.h"
 #include "screens/tutorial/hand_tut.h"
 #include "screens/tutorial/highlight_overlay.h"
 #include "screens/tutorial/mask_overlay.h"
@@ -32,15 +28,6 @@ Label& AddBubble(Node& parent, float height, Picture speaker) {
     return AddParagraph(box, Inset(124, 26, 44, 50), "", Plain(58));
 }
 
-std::vector<TutorialData> LoadTutorials() {
-    try {
-        return ReadTutorials(Assets::Path("data/tutorials.json"));
-    } catch (const DataError& error) {
-        Log::Error("{}", error.what());
-        return {};
-    }
-}
-
 }  // namespace
 
 HighlightOverlay& AddHighlightOverlay(Node& parent, Camera& cameraUI) {
@@ -58,10 +45,6 @@ HighlightOverlay& AddHighlightOverlay(Node& parent, Camera& cameraUI) {
     };
     parts.maskStandalone->Self().SetActive(false);
     return above.Self().Add<HighlightOverlay>(parts);
-}
-
-void BuildTutorialManager(Node& root) {
-    root.Add<TutorialManager>(LoadTutorials());
 }
 
 }  // namespace tindrel

@@ -9,7 +9,4 @@ class Node;
 /// The tutorial's two canvases: the mask, and above the lifted things its texts and its hand.
 HighlightOverlay& AddHighlightOverlay(Node& parent, Camera& cameraUI);
 
-/// With the packaged tutorials. A bad file is logged, and then there are none.
-void BuildTutorialManager(Node& root);
-
 }  // namespace tindrel

@@ -59,8 +59,7 @@ void Disarm() {
 
 void SpendBooster(BOOSTER_TYPE type) {
     Disarm();
-    UserData::SetBoosterUseCount(type, -1, fmt::format("in_level_{}", LoadedLevel()->Progression()), "use_booster",
-                                 "in_level");
+    UserData::SetBoosterUseCount(type, -1, InLevelDetail(), "use_booster", "in_level");
     LevelHud::Get().DisableEffectBooster();
     if (type == BOOSTER_TYPE::SUPER) EventManager::OnCheckSuperShooterBooster->Raise();
     EventManager::OnUseBooster->Raise();

@@ -4,9 +4,9 @@
 #include "gameplay/board/grid_controller.h"
 #include "gameplay/board/input_manager.h"
 #include "gameplay/board/queue_element.h"
-#include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/level_hud.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 
 namespace tindrel {
 namespace {
@@ -69,7 +69,7 @@ void LevelController::PlayIntro() {
 
 void LevelController::BeginPlay() {
     LevelHud::Get().CheckHardLevelUI();
-    GameController::Instance()->CheckRatingCondition();  // The tutorial's check of `_parts.tutInt` takes this place.
+    TutorialManager::Instance()->CheckShowTut(_parts.tutInt);
     ScreenOverlay::Get().SetToggleBlockScreen(false);
     _isPlaying = true;
     AllowTaps(true);

@@ -21,6 +21,11 @@ GridController* LoadedGrid() {
     return level ? level->GridController() : nullptr;
 }
 
+std::string InLevelDetail() {
+    const LevelController* level = LoadedLevel();
+    return "in_level_" + std::to_string(level ? level->Progression() : 0);
+}
+
 void Feedback::PlaySound(Configs::SOUND_INDEX sound) {
     if (const auto sfx = SFXManager::Instance()) sfx->PlaySound(sound);
 }

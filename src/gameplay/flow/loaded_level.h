@@ -2,6 +2,8 @@
 
 /// Short ways to what nearly every piece of a level needs.
 
+#include <string>
+
 #include "foundation/configs.h"
 
 namespace tindrel {
@@ -12,6 +14,9 @@ class LevelController;
 /// Both are null between levels and outside the gameplay scene.
 LevelController* LoadedLevel();
 GridController* LoadedGrid();
+
+/// How far the level has come, as analytics wants it: "in_level_43".
+std::string InLevelDetail();
 
 /// These are silent while there is no sound manager.
 namespace Feedback {

@@ -9,6 +9,7 @@
 #include "foundation/lives_manager.h"
 #include "foundation/user_data.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 #include "screens/framework/feedback.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/home/nav_bar_btn.h"

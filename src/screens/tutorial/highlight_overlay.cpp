@@ -63,9 +63,8 @@ void HighlightOverlay::HighlightUIObject(Node& button) {
 }
 
 void HighlightOverlay::OnClickCopy() {
-    // The boosters are deaf while a shooter is on its way to the deck, and the lesson must not go on without them.
-    const Ref<GameController> game = GameController::Instance();
-    if (!_clonedButton.leader || game->IsMoveShooter || !game->AllowAddDeck) return;
+    // A booster is of no use while a shooter is still on its way to the deck, and the lesson would be lost.
+    if (!_clonedButton.leader || !GameController::Instance()->AllowAddDeck) return;
     _clonedButton.leader->Get<Button>()->OnClick.Raise();
     TutorialManager::Instance()->NextStep();
 }
