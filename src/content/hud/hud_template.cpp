@@ -84,7 +84,7 @@ void AddBoosters(Node& bottom, Variant variant, GameUI::Parts& parts) {
 
 /// It waits above the screen, ticked off.
 DailyTaskItemView& AddDailyTask(Node& top) {
-    const DailyTaskStaticData task{.description = "Daily task done!", .requiredAmount = 1, .rewards = {{}}};
+    const DailyTaskStaticData task{.rewards = {RewardData{}}, .description = "Daily task done!"};
     DailyTaskItemView& row = BuildDailyTaskRow(top.AddChild("DailyTask"), task);
     row.UpdateUI({.StaticData = task, .CurrentAmount = 1});
     row.ChangeState(Configs::TYPE_DAILY_TASK::CLAIMED);

@@ -26,6 +26,7 @@ constexpr float HIGHLIGHT_WIDTH = 1.5f;
 }  // namespace
 
 void HomeUI::OnEnable() {
+    TutorialManager::DisableTutorialHighlightBlock();
     UpdateFreeCoinNotification();
     EventManager::OnFreeCoinPackStateChange->Subscribe(this, &HomeUI::UpdateFreeCoinNotification);
 }
