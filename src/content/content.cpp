@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/daily_tasks/daily_task_template.h"
+#include "content/hud/booster_templates.h"
 #include "content/level/level_catalogue.h"
 #include "content/popups/level_popup_templates.h"
 #include "content/popups/popup_shell.h"
@@ -25,8 +26,9 @@ void DefineScene(SCENE_INDEX index, std::string name, Scenes::Build build) {
 
 }  // namespace
 
-void RegisterContent([[maybe_unused]] bool dev) {
+void RegisterContent(bool dev) {
     RegisterSettingPopups();
+    RegisterBoosterOffer();
     RegisterRescuePopups();
     RegisterWinPopups();
     RegisterLivesPopups();
@@ -39,7 +41,7 @@ void RegisterContent([[maybe_unused]] bool dev) {
     RegisterPopup(BuildRewardView);
     RegisterPopup(BuildRateView);
 
-    DefineScene(SCENE_INDEX::MAIN, "MAIN", BuildMainScene);
+    DefineScene(SCENE_INDEX::MAIN, "MAIN", [dev](Node& root) { BuildMainScene(root, dev); });
     RegisterLevels(Catalogue::Get());
 }
 

@@ -9,8 +9,8 @@
 #include "foundation/lives_manager.h"
 #include "foundation/user_data.h"
 #include "gameplay/flow/game_manager.h"
-#include "screens/framework/loading_screen.h"
 #include "gameplay/tutorial/tutorial_manager.h"
+#include "screens/framework/loading_screen.h"
 #include "services/sdk/attribution_component.h"
 
 namespace tindrel {

@@ -3,6 +3,7 @@
 #include "content/belt/belt_pieces.h"
 #include "content/board/tie_templates.h"
 #include "content/effects/level_effects.h"
+#include "content/hud/hud_template.h"
 #include "content/palette.h"
 #include "content/scenes/ground.h"
 #include "engine/render/camera.h"
@@ -89,7 +90,7 @@ void BuildMovementManager(Node& root) {
 
 }  // namespace
 
-void BuildMainScene(Node& root) {
+void BuildMainScene(Node& root, bool dev) {
     Camera& camera = BuildCameraRig(root.AddChild("CameraRig"));
     Drawable& ground = BuildGround(root.AddChild("Ground"));
     BuildAssetManager(root.AddChild("AssetManager"));
@@ -101,6 +102,7 @@ void BuildMainScene(Node& root) {
     root.AddChild("GameController")
         .Add<GameController>(GameController::Parts{
             .levelGroupData = LevelGroupDataSO::Load(),
+            .listGameUI = HudTemplates(dev),
             .planeRenderer = ground,
             .dataBooters = DataBootersSO::Load(),
         });

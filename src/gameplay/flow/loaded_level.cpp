@@ -22,8 +22,10 @@ GridController* LoadedGrid() {
 }
 
 std::string InLevelDetail() {
+    // A level can be won, and so unloaded, beneath a popup that does not pause it.
+    constexpr int FINISHED = 100;
     const LevelController* level = LoadedLevel();
-    return "in_level_" + std::to_string(level ? level->Progression() : 0);
+    return "in_level_" + std::to_string(level ? level->Progression() : FINISHED);
 }
 
 void Feedback::PlaySound(Configs::SOUND_INDEX sound) {

@@ -6,10 +6,10 @@
 #include "engine/ui/label.h"
 #include "foundation/text_utils.h"
 #include "foundation/user_data.h"
-#include "gameplay/flow/loaded_level.h"
 #include "screens/framework/feedback.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/hud/btn_booster.h"
+#include "screens/popups/coin_records.h"
 #include "services/sdk/mediation_manager.h"
 #include "services/sdk/sdk_manager.h"
 #include "services/statistics/player_statistics.h"
@@ -69,8 +69,7 @@ void GetView::OnClickClose() {
 void GetView::Deliver(const Offer& offer, bool isAds) {
     CallIfSet(offer.grant, isAds);
     _parts.frameButton->SetActive(false);
-    Interrupt();
-    if (Self().IsActive()) OnClickHide(true);
+    Dismiss(true);
     UIManager::Instance()->ShowHeartTimer(false);
 
     const int count = isAds ? offer.adReward : BtnBooster::COIN_PACK;
@@ -80,8 +79,7 @@ void GetView::Deliver(const Offer& offer, bool isAds) {
 }
 
 void GetView::LogResourceCoin(int amount, std::string_view reason) {
-    ResourcesStatistics::Instance().LogResourceSpend(
-        ResourceStatisticData::Coins(amount, "in_level", InLevelDetail(), reason));
+    ResourcesStatistics::Instance().LogResourceSpend(CoinRecords::InLevel(amount, reason));
 }
 
 void GetView::LogClick(std::string_view button) const {
