@@ -2,7 +2,7 @@
 
 #include "content/daily_tasks/daily_task_template.h"
 #include "content/hud/booster_templates.h"
-#include "content/kit/widgets.h"
+#include "content/kit/ornaments.h"
 #include "data/data_booters_so.h"
 #include "screens/daily_tasks/daily_task_data.h"
 #include "screens/daily_tasks/daily_task_item_view.h"
@@ -21,7 +21,7 @@ namespace {
 
 enum class Variant { STANDARD, ALTERNATIVE };
 
-constexpr float SECOND_ROW_Y = -240;
+constexpr float WIDE_SCREEN = 1420;
 constexpr float BOOSTER_SPACING = 240;
 
 /// The middle of the belt, as shares of the screen.
@@ -41,33 +41,42 @@ void AddLevelTitle(Node& frame, GameUI::Parts& parts) {
 
 /// The level's number on a medal, from which its progress runs out.
 void AddLevelMedal(Node& frame, GameUI::Parts& parts) {
-    AddProgress(frame, At(12, 0, 340, 66), parts);
-    AddImage(frame, At(-226, -2, 170, 178), "ui/node_blue");
-    parts.txtLevel = AddLabel(frame, At(-226, 6, 112, 116), "", Outlined(52));
+    AddProgress(frame, At(70, 0, 250, 62), parts);
+    AddImage(frame, At(-110, -2, 160, 168), "ui/node_blue");
+    parts.txtLevel = AddLabel(frame, At(-110, 6, 104, 110), "", Outlined(52));
 }
 
 Button& AddLives(Node& top, GameUI::Parts& parts) {
-    Button& button = AddBareButton(top, At(Anchor::TOP_LEFT, 150, SECOND_ROW_Y, 250, TOUCH_SIZE));
+    Button& button = AddBareButton(top, At(Anchor::TOP_LEFT, 252, GameUI::LEVEL_Y, 160, 150));
     Node& face = FaceOf(button);
-    AddImage(face, At(20, 0, 210, 64), "ui/pill", NAVY.WithAlpha(0.82f));
+    AddImage(face, At(0, -50, 156, 52), "ui/pill", NAVY);
     parts.heartFrame = button.Self().Add<HeartFrame>(HeartFrame::Parts{
-        .txtTime = AddLabel(face, At(42, 0, 136, 0), "", Outlined(42)),
-        .heart = AddImage(face, At(-76, 0, 100, 100), "ui/heart"),
+        .txtTime = AddLabel(face, At(0, -50, 128, 0), "", Outlined(36)),
+        .heart = AddImage(face, At(0, 22, 112, 112), "ui/heart"),
         .spHeart = {"ui/heart", "ui/heart_infinite"},
-        .txtHeartCount = AddLabel(face, At(-76, 3), "", Outlined(46)),
+        .txtHeartCount = AddLabel(face, At(0, 26), "", Outlined(52)),
     });
     return button;
 }
 
+/// Below the coins, or beside them on a screen so wide that a side lane shows there.
+Node& AddSpeedCorner(Node& top) {
+    Rect& corner = Rect::Of(AddRect(top, At(Anchor::TOP_RIGHT, 0, 0), "SpeedCorner"));
+    KeepRefreshing(corner.Self(), [&corner, &bar = Rect::Of(top)] {
+        corner.SetAnchoredPosition(bar.Size().x >= WIDE_SCREEN ? Vec2(-310, GameUI::LEVEL_Y) : Vec2(20, -225));
+    });
+    return corner.Self();
+}
+
 SpeedUpBtn& AddSpeedButton(Node& top) {
-    Button& button = AddBareButton(top, At(Anchor::TOP_RIGHT, GameUI::SPEED_X, SECOND_ROW_Y, 190, TOUCH_SIZE));
+    Button& button = AddBareButton(AddSpeedCorner(top), At(GameUI::SPEED_X, 0, 176, TOUCH_SIZE));
     Node& face = FaceOf(button);
     auto& speed = button.Self().Add<SpeedUpBtn>(SpeedUpBtn::Parts{
-        .bgImg = AddImage(face, Inset(0, 6, 0, 6), Plate(Tone::BLUE)),
-        .icon = AddImage(face, At(-38, 6, 58, 58), "ui/speed_1"),
+        .bgImg = AddImage(face, Inset(0, 10, 0, 10), Plate(Tone::BLUE)),
+        .icon = AddImage(face, At(-35, 6, 54, 54), "ui/speed_1"),
         .bgSprites = {Plate(Tone::BLUE), Plate(Tone::GREEN)},
         .iconSprites = {"ui/speed_1", "ui/speed_2"},
-        .txtSpeed = AddLabel(face, At(30, 8), "x1", Outlined(54)),
+        .txtSpeed = AddLabel(face, At(28, 8), "x1", Outlined(50)),
     });
     button.Bind<&SpeedUpBtn::OnClick>(speed);
     return speed;
