@@ -31,17 +31,18 @@ public:
         const Vec2 along = DirectionOnScreen(blade);
         const float length = std::max(glm::dot(blade, OnScreen(along)), 0.5f);
         const Vec2 size = WorldSize(KEY) * KEY_SCALE * Self().WorldScale().x;
-        const Vec3 center = Self().Position() + SCREEN_UP * Lift() * Self().WorldScale().x;
+        const Vec3 center = Self().Position() + Lift();
         view.DrawSprite(center, OnScreen({along.y, -along.x}) * size.x, OnScreen(along) * size.y * length, KEY,
                         GetMaterial(), Sprite::Dye::SHADE);
     }
 
 private:
-    /// It rides on its bearer's brow, whether that stands or lies.
-    float Lift() const {
+    /// It rides on its bearer's brow, whether that stands, hops or lies.
+    Vec3 Lift() const {
         const GridElement* bearer = Self().GetInParents<GridElement>();
         const Piglet* piglet = bearer ? bearer->Self().GetInChildren<Piglet>() : nullptr;
-        return Lerp(KEY_LIFT_AWAKE, KEY_LIFT_ASLEEP, piglet ? piglet->Sleep : 0);
+        const float lift = Lerp(KEY_LIFT_AWAKE, KEY_LIFT_ASLEEP, piglet ? piglet->Sleep : 0);
+        return SCREEN_UP * lift * Self().WorldScale().x + (piglet ? piglet->Self().LocalPosition() : Vec3(0));
     }
 };
 
