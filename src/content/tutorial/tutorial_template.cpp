@@ -11,21 +11,24 @@ using namespace Kit;
 
 namespace {
 
-constexpr float MASK_ALPHA = 0.68f;
+constexpr float MASK_ALPHA = 0.62f;
+constexpr float HAND_TILT = 48;
 
-/// It grows and shrinks about its fingertip, which stays short of the target so as not to hide it.
+/// It grows and shrinks about its fingertip, which stays short of the target so as not to hide it. It comes in
+/// from the side, since what a lesson is about often stands below the target.
 HandTut& BuildHand(Node& root) {
     Rect::Of(root);
-    return root.Add<HandTut>(
-        HandTut::Parts{.hand = AddImage(root, At(0, -66, 220, 275).WithPivot(Anchor::TOP), "ui/hand")});
+    Image& hand = AddImage(root, At(26, -60, 220, 275).WithPivot(Anchor::TOP), "ui/hand");
+    hand.Self().SetLocalRotation(Euler(0, 0, HAND_TILT));
+    return root.Add<HandTut>(HandTut::Parts{.hand = hand});
 }
 
-/// A speech bubble with the piglet that speaks. `height` is a share of the screen's.
-Label& AddBubble(Node& parent, float height, Picture speaker) {
-    Node& box = AddImage(parent, At({0.5f, height}, 60, 0, 860, 250), "ui/bubble").Self();
-    KeepBobbing(AddImage(box, At(Anchor::LEFT, -16, 10, 250, 250), std::move(speaker)).Self(), {0, 6}, 1.6f);
+/// A speech bubble with the piglet that speaks. It lies over the near half of the belt.
+Label& AddBubble(Node& parent, Picture speaker) {
+    Node& box = AddImage(parent, At({0.5f, 0.665f}, 62, 0, 880, 220), "ui/bubble").Self();
+    KeepBobbing(AddImage(box, At(Anchor::LEFT, -16, 10, 236, 236), std::move(speaker)).Self(), {0, 6}, 1.6f);
     box.SetActive(false);
-    return AddParagraph(box, Inset(124, 26, 44, 50), "", Plain(58));
+    return AddParagraph(box, Inset(112, 22, 36, 46), "", Plain(52));
 }
 
 }  // namespace
@@ -38,8 +41,8 @@ HighlightOverlay& AddHighlightOverlay(Node& parent, Camera& cameraUI) {
 
     const HighlightOverlay::Parts parts{
         .maskOverlay = AddBackdrop(below.Self(), NIGHT.WithAlpha(MASK_ALPHA)).Self().Add<MaskOverlay>(),
-        .descriptionText = AddBubble(above.Self(), 0.7f, "ui/piglet_pink"),
-        .txtIntro = AddBubble(above.Self(), 0.8f, "ui/piglet_yellow"),
+        .descriptionText = AddBubble(above.Self(), "ui/piglet_pink"),
+        .txtIntro = AddBubble(above.Self(), "ui/piglet_yellow"),
         .maskStandalone = AddImage(above.Self(), Whole(), {}, NIGHT),
         .handTut = BuildHand,
     };

@@ -17,6 +17,7 @@
 #include "gameplay/board/link_controller.h"
 #include "gameplay/board/normal_shooter.h"
 #include "gameplay/board/queue_element.h"
+#include "gameplay/board/wall_element.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/loaded_level.h"
@@ -40,6 +41,15 @@ GridElement* NormalShooterAt(const GridController& grid, int index) {
         if (dynamic_cast<NormalShooter*>(element) && index-- == 0) return element;
     }
     return nullptr;
+}
+
+/// They are what the tap will act on, and so what the lesson is about.
+void LiftObstaclesBeside(const GridElement& target, const GridController& grid) {
+    for (GridElement* element : grid.GridElements) {
+        const bool isPlain = !element || dynamic_cast<NormalShooter*>(element) || dynamic_cast<WallElement*>(element);
+        if (isPlain || !GridController::IsNeighbor(element->gridData, target.gridData)) continue;
+        TutorialView::Get().HighLightObject(element->Self());
+    }
 }
 
 /// The starting stock counts as earned when its booster is first taught.
@@ -155,6 +165,7 @@ bool TutorialManager::ShowShooter(const TutorialStep& step) {
     const GridElement* element = NormalShooterAt(grid, step.ItemIndex);
     if (!element) return false;
     PointAt(element->Self(), step);
+    LiftObstaclesBeside(*element, grid);
 
     const GridElement* bonus = NormalShooterAt(grid, step.IndexBonus);
     if (!bonus) return true;

@@ -12,6 +12,7 @@
 #include "foundation/user_data.h"
 #include "gameplay/board/grid_controller.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/level_hud.h"
 #include "gameplay/flow/loaded_level.h"
 #include "screens/framework/feedback.h"
@@ -75,7 +76,9 @@ void BtnBooster::OnDisable() {
 void BtnBooster::OnClickBooster() {
     PlayButtonSound();
     const GameController& game = *GameController::Instance();
-    if (!LoadedGrid() || game.IsMoveShooter || game.IsUsingSuperBooster) return;
+    // A won level stays loaded while the bars slide out.
+    if (!LoadedLevel() || LoadedLevel()->Shooters().empty()) return;
+    if (game.IsMoveShooter || game.IsUsingSuperBooster) return;
     if (BoosterInUse() && BoosterInUse() != this) return;
     if (_isLock) return Tell(fmt::format("Unlock at level {}", _parts.levelUnlock));
     if (BoosterType() == BOOSTER_TYPE::SLOT && !game.AllowAddDeck) return;
