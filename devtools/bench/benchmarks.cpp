@@ -1,0 +1,155 @@
+#include "bench/benchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include "bench/allocations.h"
+#include "bench/firefight.h"
+#include "bench/stopwatch.h"
+#include "engine/host/offscreen.h"
+#include "gameplay/belt/spline_movement_manager.h"
+#include "gameplay/board/grid_controller.h"
+#include "gameplay/board/grid_element.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/flow/level_controller.h"
+#include "screens/framework/ui_manager.h"
+
+namespace tindrel {
+namespace {
+
+using benchmark::Counter;
+using benchmark::State;
+
+constexpr int FIGHTS_WITHOUT_DRAWING = 10;
+constexpr int LEVEL_LOADS = 100;
+constexpr int FRAMES_OF_A_POPUP = 90;
+
+void FrameWithoutDrawing(State& state) {
+    Firefight fight;
+    int frame = 0;
+    int firing = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        if (frame++ % Firefight::FRAMES == 0) {
+            state.PauseTiming();
+            fight.Begin();
+            state.ResumeTiming();
+        }
+        fight.Step();
+        firing += Firefight::IsFiring();
+    }
+    state.counters["share_firing"] = Counter(firing, Counter::kAvgIterations);
+    state.SetLabel("budget: 50 us");
+}
+
+void DrawnFrame(State& state) {
+    Offscreen screen;
+    Firefight fight;
+    fight.Begin();
+    screen.Draw();
+
+    Stopwatch frames;
+    int drawCalls = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        fight.Step();
+        drawCalls = std::max(drawCalls, screen.Draw());
+        frames.Lap();
+    }
+    state.counters["median_ms"] = frames.Quantile(0.5);
+    state.counters["p99_ms"] = frames.Quantile(0.99);
+    state.counters["draw_calls"] = drawCalls;
+    state.SetLabel("budget: median 8 ms, p99 16 ms, 40 calls");
+}
+
+void PopupFirstOpens(State& state, void (UIManager::*show)()) {
+    Offscreen screen;
+    Firefight fight;
+    fight.Begin();
+    screen.Draw();
+
+    Stopwatch frames;
+    for ([[maybe_unused]] auto iteration : state) {
+        if (frames.Laps() == 0) (*UIManager::Instance().*show)();
+        fight.Game().RunFrames();
+        screen.Draw();
+        frames.Lap();
+    }
+    if (UIManager::Instance()->OpenPopups().empty()) state.SkipWithError("no popup opened");
+    state.counters["worst_ms"] = frames.Quantile(1);
+    state.SetLabel("budget: worst 34 ms");
+}
+
+/// From the request until the belt is full, with the unloading of the level before.
+void LoadingALevel(State& state) {
+    Firefight fight;
+    fight.Begin();
+    GameController& game = *GameController::Instance();
+    for ([[maybe_unused]] auto iteration : state) {
+        game.LoadLevel(false);
+        fight.Game().Await([&game] { return game.CurrentLevel() && game.CurrentLevel()->IsInitialize(); }, "the level");
+    }
+    state.SetLabel("budget: 10 ms");
+}
+
+template <class Work>
+void TimeAndCountAllocations(State& state, const Work& work) {
+    work();
+    std::int64_t allocations = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::int64_t before = AllocationCount();
+        work();
+        allocations += AllocationCount() - before;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.SetLabel("budget: no allocations");
+}
+
+void BeltStep(State& state) {
+    Firefight fight;
+    fight.Begin();
+    PerFrame& belt = *SplineMovementManager::Instance();
+    TimeAndCountAllocations(state, [&belt] { belt.OnUpdate(); });
+}
+
+void CanMoveOutOfEveryCell(State& state) {
+    Firefight fight;
+    fight.Begin();
+    const GridController& grid = *Firefight::Level().GridController();
+    TimeAndCountAllocations(state, [&grid] {
+        for (const GridElement* element : grid.GridElements) {
+            if (element) benchmark::DoNotOptimize(grid.CanMoveOut(element->gridData));
+        }
+    });
+}
+
+}  // namespace
+
+void RegisterBenchmarks() {
+    using benchmark::kMicrosecond, benchmark::kMillisecond, benchmark::RegisterBenchmark;
+    RegisterBenchmark("FrameWithoutDrawing", FrameWithoutDrawing)
+        ->Iterations(FIGHTS_WITHOUT_DRAWING * Firefight::FRAMES)
+        ->Unit(kMicrosecond);
+    RegisterBenchmark("BeltStep", BeltStep)->Unit(kMicrosecond);
+    RegisterBenchmark("CanMoveOutOfEveryCell", CanMoveOutOfEveryCell)->Unit(kMicrosecond);
+    RegisterBenchmark("LoadingALevel", LoadingALevel)->Iterations(LEVEL_LOADS)->Unit(kMillisecond);
+
+    // The software driver draws on threads of its own, so the processor time of the whole process is counted.
+    RegisterBenchmark("DrawnFrame", DrawnFrame)
+        ->Iterations(Firefight::FRAMES)
+        ->MeasureProcessCPUTime()
+        ->Unit(kMillisecond);
+
+    const std::pair<const char*, void (UIManager::*)()> popups[] = {
+        {"WinOpens", &UIManager::ShowWinView},
+        {"RescueOpens", &UIManager::ShowNoSpacePopup},
+        {"SettingsOpen", &UIManager::ShowGameplaySettingPopup},
+        {"TasksOpen", &UIManager::ShowDailyTask},
+        {"ShopOpens", &UIManager::CallShowShopByCoinBtn},
+    };
+    for (const auto& [name, show] : popups) {
+        RegisterBenchmark(name, PopupFirstOpens, show)
+            ->Iterations(FRAMES_OF_A_POPUP)
+            ->MeasureProcessCPUTime()
+            ->Unit(kMillisecond);
+    }
+}
+
+}  // namespace tindrel
