@@ -3,6 +3,7 @@
 #include "foundation/event_manager.h"
 #include "gameplay/belt/block.h"
 #include "gameplay/belt/block_row_group.h"
+#include "gameplay/belt/block_transfer_manager.h"
 #include "gameplay/level_fixture.h"
 #include "support/near.h"
 
@@ -124,6 +125,16 @@ TEST_F(BeltTest, ALaneRefillsEmptiedRowsInItsOrderAndMovesUp) {
     EXPECT_EQ(Lane(0).SplineInstances().size(), std::min<std::size_t>(onShow, 60));
     EXPECT_EQ(Lane(0).SplineInstances().front()->Color(), COLOR::YELLOW);
     EXPECT_THAT(Lane(0).SplineInstances().front()->Self().Position(), IsNear(front));
+}
+
+TEST_F(BeltTest, ARowThatAsksBothLanesIsRefilledByOne) {
+    Play({.board = {"Re Gr Ye"}, .mainRows = 20, .laneRows = {20, 20}});
+    BlockRowController& row = *MainRows().front();
+    row.SetColor(COLOR::NONE);
+    for (const int lane : {0, 1}) BlockTransferManager::Instance()->RegisterEmptyRow(row, lane);
+    Game().Wait(0.3);
+    EXPECT_EQ(row.Color(), COLOR::GREEN);
+    EXPECT_EQ(Lane(1).SplineInstances().size(), 20u);
 }
 
 TEST_F(BeltTest, AHiddenGroupShowsItsColourAtTheFrontOfItsLane) {

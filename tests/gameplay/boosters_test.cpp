@@ -108,6 +108,15 @@ TEST_F(BoostersTest, ASuperShotClearsBeltAndLaneAndItsSpareBulletsCancelRowsToCo
     EXPECT_THAT(loggedErrors, testing::IsEmpty());
 }
 
+TEST_F(BoostersTest, ASuperShotLeavesARowThatAnotherShooterHasClaimed) {
+    Play({.board = {"Re Gr"}});
+    MainRows().front()->SetIsBeingShoot(true);
+    SuperShot(0, 0);
+    Settle();
+    EXPECT_EQ(RowsOf(COLOR::RED), 1);
+    EXPECT_EQ(Controller().CountRowEmpty, 19);
+}
+
 TEST_F(BoostersTest, TheZoomReturnsToTheLevelsOwnFitAlsoWhenTheShotOutrunsIt) {
     options.framesPerSecond = 240;
     Play({.board = {"Re .. .. .. .. .. .. Gr"}});
