@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/level_notation.h"
+#include "drive/game_state.h"
 #include "engine/core/random.h"
 #include "foundation/user_data.h"
 #include "gameplay/level_fixture.h"
@@ -127,18 +128,20 @@ protected:
         Play(RandomLevel());
         const int pace = _random.Range(2, 20);
         for (int frame = 0; LoadedLevel() && !HasFailure(); ++frame) {
-            ASSERT_LT(frame, LONGEST_GAME_SECONDS * options.framesPerSecond) << "the game never ends";
+            ASSERT_LT(frame, LONGEST_GAME_SECONDS * options.framesPerSecond)
+                << "the game never ends: " << DescribeGameState();
             CheckBooks();
             if (!Level().IsPlaying()) {
                 if (popups.shown.back() == "lose") return;
                 Level().OnRevive();
                 Grid().AddDeck();
             }
-            if (!OneIn(pace)) {
+            // Once the board slides out, a tap on it would land on the booster buttons.
+            if (Level().Shooters().empty() || !OneIn(pace)) {
                 Game().RunFrames();
             } else if (IsDeadEnd()) {
                 return;
-            } else if (LoadedLevel()) {
+            } else if (LoadedLevel() && !Level().Shooters().empty()) {
                 ActAtRandom();
             }
         }
