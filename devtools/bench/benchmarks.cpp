@@ -21,6 +21,7 @@ using benchmark::State;
 
 constexpr int FIGHTS_WITHOUT_DRAWING = 10;
 constexpr int LEVEL_LOADS = 100;
+constexpr int FRAMES_BEFORE_A_POPUP = 100;
 constexpr int FRAMES_OF_A_POPUP = 90;
 
 void FrameWithoutDrawing(State& state) {
@@ -63,7 +64,7 @@ void PopupFirstOpens(State& state, void (UIManager::*show)()) {
     Offscreen screen;
     Firefight fight;
     fight.Begin();
-    screen.Draw();
+    for (int frame = 0; frame < FRAMES_BEFORE_A_POPUP; ++frame) screen.Draw();
 
     Stopwatch frames;
     for ([[maybe_unused]] auto iteration : state) {

@@ -33,7 +33,9 @@ int Offscreen::Draw() {
 }
 
 Bitmap Offscreen::Capture() {
-    Draw();
+    do {
+        Draw();
+    } while (!_state->renderer.IsSharp());
     return _state->renderer.ReadPixels();
 }
 

@@ -17,7 +17,7 @@ public:
     /// Draws the running game and waits for the picture to be finished. Returns the number of draw calls.
     int Draw();
 
-    /// Draws, and reads the pixels back.
+    /// Draws until all is sharp, and reads the pixels back.
     Bitmap Capture();
 
 private:

@@ -24,7 +24,13 @@ constexpr float FEWEST_TEXELS = 16;
 constexpr float MOST_TEXELS_PER_SCREEN_HEIGHT = 0.45f;
 
 /// A picture that needs a second raster is probably growing or shrinking, so that one is made larger than needed.
+/// So is a first one that would be nearly the largest.
 constexpr float ROOM_TO_GROW = 1.25f;
+
+/// Past this, a frame makes do with the rasters that there are, so that a popup which springs open does not stutter.
+constexpr std::chrono::milliseconds RASTERIZING_PER_FRAME{4};
+
+constexpr char32_t LAST_COMMON_GLYPH = U'z';
 
 Bitmap Premultiplied(Bitmap bitmap) {
     for (Bitmap::Pixel& pixel : bitmap.pixels) {
@@ -60,6 +66,13 @@ int Atlas::SideFor(Vec2 screenSize) {
     return std::min(screenSize.x * screenSize.y <= MOST_PIXELS_FOR_SMALL_SIDE ? SMALL_SIDE : LARGE_SIDE, largest);
 }
 
+void Atlas::BeginFrame() {
+    if (_frames > 0 && _rasterizing.count() == 0 && _nextCommonGlyph <= LAST_COMMON_GLYPH) Find(_nextCommonGlyph++);
+    _rasterizing = {};
+    _owes = false;
+    ++_frames;
+}
+
 std::optional<Area> Atlas::Find(const Picture& picture, Vec2 pixels) {
     const Vec2 native = picture.NativeSize();
     const float longer = std::max(native.x, native.y);
@@ -67,16 +80,24 @@ std::optional<Area> Atlas::Find(const Picture& picture, Vec2 pixels) {
     if (longer <= 0 || !std::isfinite(density)) return std::nullopt;
 
     const float mostTexels = std::min(Display::Size().y * MOST_TEXELS_PER_SCREEN_HEIGHT, static_cast<float>(_side) / 2);
-    const float wanted = std::max(std::min(density * longer, mostTexels) * _sharpness, FEWEST_TEXELS) / longer;
+    const float most = mostTexels * _sharpness / longer;
+    const float wanted = std::max(std::min(density * _sharpness, most), FEWEST_TEXELS / longer);
 
     std::vector<Raster>& rasters = _pictures[picture.Name()];
     for (const Raster& raster : rasters) {
         if (raster.density >= wanted * COARSEST && raster.density <= wanted * FINEST) return raster.source;
     }
-    const float chosen =
-        rasters.empty() ? wanted : std::max(wanted, std::min(wanted * ROOM_TO_GROW, mostTexels / longer));
+    if (!rasters.empty() && _frames > 1 && _rasterizing > RASTERIZING_PER_FRAME) {
+        _owes = true;
+        return std::ranges::max(rasters, {}, &Raster::density).source;
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    const float grown = std::max(wanted, std::min(wanted * ROOM_TO_GROW, most));
+    const float chosen = rasters.empty() && grown < most ? wanted : grown;
     const glm::ivec2 texels = glm::max(glm::round(native * chosen), 1.0f);
     rasters.push_back({chosen, Insert(Premultiplied(picture.Rasterize(texels)))});
+    _rasterizing += std::chrono::steady_clock::now() - start;
     return rasters.back().source;
 }
 

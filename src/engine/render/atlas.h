@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -36,6 +37,12 @@ public:
     int Side() const { return _side; }
     GLuint Texture() const { return _texture; }
 
+    /// Call before each frame. While it has time to spare, it gets ahead with the common glyphs.
+    void BeginFrame();
+
+    /// This frame had rasterised for too long, so a picture was given in a size that does not suit.
+    bool OwesSharperPictures() const { return _owes; }
+
     /// Something that was asked for found no room.
     bool IsFull() const { return _full; }
 
@@ -57,6 +64,10 @@ private:
     int _side;
     float _sharpness;
     bool _full = false;
+    bool _owes = false;
+    std::int64_t _frames = 0;  ///< The first puts nothing off, so it shows whether all that a frame needs can fit.
+    std::chrono::steady_clock::duration _rasterizing{};  ///< In this frame.
+    char32_t _nextCommonGlyph = U'!';
     GlTexture _texture;
     stbrp_context _packer{};
     std::vector<stbrp_node> _skyline;

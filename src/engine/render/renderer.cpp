@@ -67,6 +67,10 @@ void Renderer::Draw() {
     state.drawCalls = state.pipeline.Draw(state.list, state.atlas->Texture(), state.size);
 }
 
+bool Renderer::IsSharp() const {
+    return _state->atlas && !_state->atlas->OwesSharperPictures();
+}
+
 int Renderer::DrawCalls() const {
     return _state->drawCalls;
 }
@@ -82,6 +86,7 @@ Bitmap Renderer::ReadPixels() const {
 }
 
 void Renderer::State::PaintFrame() {
+    atlas->BeginFrame();
     FramePainter painter(list, *atlas, size);
     const std::vector<Camera*> cameras = InOrder<Camera>();
     auto camera = cameras.begin();

@@ -17,6 +17,9 @@ public:
     /// Every camera and overlay, into the bound framebuffer, at the size of the `Display`.
     void Draw();
 
+    /// False when the last `Draw` put some work off to keep the frame short. Drawing again catches up.
+    bool IsSharp() const;
+
     /// Of the last `Draw`.
     int DrawCalls() const;
 

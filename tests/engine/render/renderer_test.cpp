@@ -213,6 +213,17 @@ TEST_F(RendererTest, PicturesSurviveAFullAtlasAResizeAndARelaunch) {
     EXPECT_THAT(At(130, 100), Is(BLACK));
 }
 
+TEST_F(RendererTest, APictureThatHasGrownIsAsSharpAsOneThatWasAlwaysLarge) {
+    Node& node = NodeAt(270, 600);
+    node.Add<Sprite>(Sprite::Look{"ui/circle", Vec2(20)}, Material{GREEN});
+    Capture();
+    node.SetLocalScale(20);
+    Capture();
+
+    const auto isBlurred = testing::Not(testing::AnyOf(Is(GREEN), Is(BLUE)));
+    EXPECT_LE(Count(isBlurred, {0, 600}, {270, 601}), 2);
+}
+
 TEST_F(RendererTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     NodeAt(100, 100).Add<Sprite>(Sprite::Look{"ui/unheard_of", Vec2(50)});
     Capture();
