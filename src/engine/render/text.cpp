@@ -12,8 +12,9 @@ namespace {
 
 constexpr float LINE_HEIGHT = 1.16f;
 
-/// Room between letters beyond the typeface's own, which their outlines need.
+/// Room between letters and words beyond the typeface's own, which their outlines need.
 constexpr float TRACKING = 0.015f;
+constexpr float WORD_TRACKING = 0.06f;
 
 using Line = std::u32string_view;
 
@@ -31,8 +32,8 @@ std::u32string Decode(std::string_view text) {
 }
 
 float AdvanceAt(Line line, std::size_t index) {
-    const bool isLast = index + 1 == line.size();
-    return isLast ? Font::Get().Advance(line[index], 0) : Font::Get().Advance(line[index], line[index + 1]) + TRACKING;
+    if (index + 1 == line.size()) return Font::Get().Advance(line[index], 0);
+    return Font::Get().Advance(line[index], line[index + 1]) + (line[index] == U' ' ? WORD_TRACKING : TRACKING);
 }
 
 float Width(Line line) {
