@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "data/json_reader.h"
-#include "engine/core/assets.h"
-#include "engine/core/log.h"
+#include "data/data_asset.h"
 
 namespace tindrel {
 namespace {
-
-constexpr char FILE_NAME[] = "data/previews.json";
 
 TutorialFilter ReadFilter(const JsonReader& entry) {
     entry.AllowOnly({"level", "id"});
@@ -43,12 +39,7 @@ Previews Previews::Read(const JsonReader& root) {
 }
 
 Previews Previews::Load() {
-    try {
-        if (const auto text = Assets::Read(FILE_NAME)) return Read(JsonReader::Parse(*text, FILE_NAME));
-    } catch (const DataError& error) {
-        Log::Error("{}", error.what());
-    }
-    return {};
+    return LoadDataAsset<Previews>("data/previews.json").value_or(Previews{});
 }
 
 }  // namespace tindrel

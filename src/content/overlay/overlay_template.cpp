@@ -17,7 +17,6 @@ using namespace Kit;
 namespace {
 
 constexpr float TOP_BAR_Y = -105;
-constexpr Rgba COUNTER = NAVY.WithAlpha(0.82f);
 
 Toast& BuildToast(Node& root) {
     Rect::Of(root).SetPlace(At(0, 0, 600, 116));
@@ -37,10 +36,15 @@ Cover& AddCover(Node& parent) {
     return cover.Add<Cover>();
 }
 
+/// The rim keeps it apart from a dimmed backdrop.
+void AddCounter(Node& parent, const Place& place) {
+    AddImage(AddImage(parent, place, "ui/pill", Hex(0x8F99F7)).Self(), Whole(4), "ui/pill", NAVY);
+}
+
 Button& AddLives(UIManager::Parts& parts) {
     Button& button = AddBareButton(*parts.safeArea, At(Anchor::TOP, -30, TOP_BAR_Y, 340, TOUCH_SIZE));
     Node& face = FaceOf(button);
-    AddImage(face, At(30, 0, 270, 82), "ui/pill", COUNTER);
+    AddCounter(face, At(30, 0, 270, 86));
     parts.timerGroup = button.Self();
     parts.timerText = AddLabel(face, At(56, 0, 170, 0), "", Outlined(56));
     parts.heartIcon = AddImage(face, At(-100, 0, 128, 128), "ui/heart");
@@ -58,7 +62,7 @@ CoinButtons AddCoins(UIManager::Parts& parts) {
     Node& frame = parts.coinGroup->Self();
 
     Button& counter = AddBareButton(frame, At(-30, 0, 310, TOUCH_SIZE));
-    AddImage(FaceOf(counter), At(24, 0, 250, 82), "ui/pill", COUNTER);
+    AddCounter(FaceOf(counter), At(24, 0, 250, 86));
     parts.textCoin = AddLabel(FaceOf(counter), At(50, 0, 156, 0), "0", Outlined(56)).Self().Add<AnimateText>();
     parts.coin = AddImage(frame, At(-124, 0, 104, 104), "ui/coin").Frame();
 

@@ -65,7 +65,7 @@ GetMoreLivesView& BuildGetMoreLives(Node& root) {
 }
 
 LoseView& BuildLose(Node& root) {
-    const auto [shell, panel] = AddDialog(root, {"Level failed", 1240, Tone::RED}, Pause::NO);
+    const auto [shell, panel] = AddDialog(root, {"Level failed", 1270, Tone::RED}, Pause::NO);
     auto& view = root.Add<LoseView>(shell, AddLivesCard(panel, -5));
     AddImage(panel, At(0, 180, 300, 80), "ui/shadow");
     KeepPulsing(AddImage(panel, At(0, 325, 340, 340), "ui/piglet_sad").Self(), 1.03f, 2.4f);

@@ -16,7 +16,7 @@ void AddCoinButton(Node& frame, const Place& place, RescueView& view) {
 }
 
 void AddPeekLook(Node& button) {
-    AddImage(button, Whole(10), "ui/pill", WHITE.WithAlpha(0.18f));
+    AddImage(button, Whole(10), "ui/pill", INDIGO);
     AddImage(button, At(Anchor::LEFT, 96, 0, 96, 96), "ui/eye");
     AddLabel(button, At(50, 2, 520, 0), "Hold to see the board", Outlined(54));
 }

@@ -89,12 +89,12 @@ WinView& BuildWin(Node& root) {
     Node& stage = shell.panel->Self();
     AddRays(stage, At(0, 330, 2100, 2100), GOLD.WithAlpha(0.3f));
     AddConfetti(stage, At(Anchor::TOP, 0, 0), {Rain()});
+    AddConfetti(stage, At(0, 0), {Burst(0.3f, -340, 640), Burst(0.4f, 350, 580), Burst(1.3f, 0, 800)});
 
     Node& panel = AddPanel(AddRect(stage, At(0, -130)), {"Level complete!", 1120});
     Node& piglet = AddImage(panel, At(Anchor::TOP, 0, 215, 400, 400), "ui/piglet_cheer").Self();
     piglet.MoveToFirstSibling();
     KeepBobbing(piglet, {0, 14}, 0.7f);
-    AddConfetti(stage, At(0, 0), {Burst(0.3f, -280, 560), Burst(0.4f, 300, 480), Burst(1.3f, 0, 720)});
 
     WinView::Parts parts{.previews = Previews::Load()};
     AddLevelBadge(parts, panel);

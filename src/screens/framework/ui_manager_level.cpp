@@ -29,6 +29,8 @@ void UIManager::ShowWithData(Layer layer, const Data&... data) {
 }
 
 void UIManager::ShowWinView() {
+    // Opened in the very frame of the win, it would offer to restart a level that is gone.
+    if (auto* settings = GetPopup<SettingGameplayView>()) settings->Dismiss(true);
     ShowWithData<WinView>(Layer::BELOW_TOP_BAR, WIN_COINS);
 }
 

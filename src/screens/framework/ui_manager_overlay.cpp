@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/copy_look.h"
 #include "engine/ui/rect.h"
@@ -99,7 +100,8 @@ void UIManager::HideSplash(bool isFade, Callback callback) {
 }
 
 void UIManager::SetToggleBlockScreen(bool isBlock) {
-    _parts.blockScreen->SetActive(isBlock);
+    // Game time takes the blocker down. Over a popup that has just stopped time, it would stay for ever.
+    _parts.blockScreen->SetActive(isBlock && Time::Scale() > 0);
 }
 
 bool UIManager::IsInputBlocked() const {

@@ -30,6 +30,11 @@ void Abandon() {
     if (const auto game = GameController::Instance()) game->IsAllowWinLose = false;
 }
 
+/// A level can be lost beneath another popup, which must not follow the player out of it.
+void ClosePopups() {
+    for (const auto& open : UIManager::Instance()->OpenPopups()) open.second->Dismiss(true);
+}
+
 }  // namespace
 
 void LogLevelEnd(Outcome outcome) {
@@ -67,6 +72,7 @@ bool Retry() {
 void Reload() {
     Abandon();
     const auto reload = [] {
+        ClosePopups();
         GameController::Instance()->UnloadLevel();
         GameController::Instance()->LoadLevel(false);
         UIManager::Instance()->ShowHeartTimer(false);
@@ -77,6 +83,7 @@ void Reload() {
 void GoHome() {
     Abandon();
     const auto leave = [] {
+        ClosePopups();
         GameManager::Instance()->LoadScene(Configs::SCENE_INDEX::HOME, false);
         UIManager::Instance()->ShowHeartTimer(true);
     };

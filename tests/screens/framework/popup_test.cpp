@@ -1,0 +1,67 @@
+#include "engine/core/time.h"
+#include "screens/popups/notice_views.h"
+#include "screens/popups/popup_fixture.h"
+#include "screens/popups/restart_view.h"
+
+namespace tindrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PopupTest : public PopupFixture {
+protected:
+    void SetUp() override { Start(EASY_LEVEL); }
+};
+
+TEST_F(PopupTest, IsBuiltAtItsFirstShowAndDropsACloseWhileItMoves) {
+    EXPECT_EQ(Manager().GetPopup<CancelView>(), nullptr);
+    Manager().ShowCancelView();
+    CancelView* view = Manager().GetPopup<CancelView>();
+    int closes = 0;
+    view->OnClickHide(false, [&closes] { ++closes; });
+    Run("wait 1");
+    EXPECT_TRUE(Manager().IsPopupShowing<CancelView>());
+
+    view->OnClickHide(false, [&closes] { ++closes; });
+    Run("wait 1");
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Manager().IsPopupShowing<CancelView>());
+    Manager().ShowCancelView();
+    EXPECT_EQ(Manager().GetPopup<CancelView>(), view);
+}
+
+TEST_F(PopupTest, AShowCancelsAHideAndPausesAgain) {
+    Manager().ShowRestartPopup();
+    Run("until RestartView\n press RestartView.OnClickClose\n wait 0.1");
+    EXPECT_EQ(Time::Scale(), 1);
+    Manager().ShowRestartPopup();
+    Run("wait 1");
+    EXPECT_EQ(Time::Scale(), 0);
+    Run("press RestartView.OnClickClose\n until playing");
+}
+
+TEST_F(PopupTest, TimeStandsStillUntilTheLastPausingPopupCloses) {
+    Manager().ShowGameplaySettingPopup();
+    Manager().ShowRestartPopup();
+    Run("until RestartView");
+    Manager().GetPopup<RestartView>()->OnClickHide(false);
+    Run("wait 1");
+    EXPECT_THAT(Open(), ElementsAre("SettingGameplayView"));
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Manager().ShowBuyCoinPopup();
+    Run("wait 1");
+    EXPECT_THAT(Open(), ElementsAre("BuyCoinView"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PopupTest, AMissingTemplateIsLoggedByNameAndShowsNothing) {
+    struct Unauthored : Popup {};
+    EXPECT_EQ(Manager().ShowPopup<Unauthored>(), nullptr);
+    EXPECT_EQ(Logged("Unauthored"), 1);
+    EXPECT_THAT(Open(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tindrel
