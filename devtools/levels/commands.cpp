@@ -12,10 +12,8 @@
 namespace tindrel {
 namespace {
 
-constexpr std::string_view ADDRESS_PREFIX = "Level";
-
-std::filesystem::path LevelPath(const LevelBatch& batch, const std::string& address) {
-    return batch.assets / "levels" / (address + ".json");
+std::filesystem::path LevelPath(const LevelBatch& batch, const LevelName& name) {
+    return batch.assets / "levels" / (name.Address() + ".json");
 }
 
 void WriteLevelGroups(const std::filesystem::path& file) {
@@ -33,7 +31,7 @@ std::string ReportLine(const NamedLevel& named) {
     const LevelModel model(level);
     const Odds random = MeasureOdds(model, Player::RANDOM);
     const Odds greedy = MeasureOdds(model, Player::GREEDY);
-    const std::string name = named.address.substr(named.address.find_first_not_of('0', ADDRESS_PREFIX.size()));
+    const std::string name = std::to_string(named.name.number) + named.name.suffix;
     return fmt::format("{},{},{},{},{},{:.3f},{:.3f},{:.3f}\n", name, ToString(level.difficulty), shooters.size(),
                        std::set(shooters.begin(), shooters.end()).size(), fmt::join(kinds, "+"), random.won / 1000.0,
                        greedy.won / 1000.0, random.stuck / 1000.0);
@@ -41,19 +39,22 @@ std::string ReportLine(const NamedLevel& named) {
 
 }  // namespace
 
+std::vector<LevelName> ListLevels(const LevelBatch& batch) {
+    std::vector<LevelName> names;
+    for (int number = batch.first; number <= batch.last; ++number) names.push_back({number});
+    for (int number = batch.first; number <= batch.last; ++number) {
+        if (HasEasyVariant(number)) names.push_back(LevelName::EasyVariant(number));
+    }
+    return names;
+}
+
 std::vector<NamedLevel> ReadLevels(const LevelBatch& batch) {
     std::vector<NamedLevel> levels;
-    const auto read = [&](const std::string& address) {
-        levels.push_back({address, ReadLevelFile(LevelPath(batch, address))});
-    };
-    for (int number = batch.first; number <= batch.last; ++number) read(LevelAddress(number));
-    for (int number = batch.first; number <= batch.last; ++number) {
-        if (HasEasyVariant(number)) read(EasyVariantAddress(number));
-    }
+    for (const LevelName& name : ListLevels(batch)) levels.push_back({name, ReadLevelFile(LevelPath(batch, name))});
     return levels;
 }
 
-void GenerateLevels(const LevelBatch& batch, uint32_t seed, std::ostream& progress, const LevelJudge& judge) {
+void GenerateLevels(const LevelBatch& batch, uint32_t seed, std::ostream& progress) {
     const BeltShapes belts = BeltShapes::Read(batch.assets / "data" / "belts.json");
     const std::vector<Recipe> recipes = PlanLevels(belts, seed);
 
@@ -61,7 +62,7 @@ void GenerateLevels(const LevelBatch& batch, uint32_t seed, std::ostream& progre
     std::mutex progressLock;
     size_t done = 0;
     ForEachInParallel(made.size(), batch.jobs, [&](size_t index) {
-        made[index] = GenerateLevel(recipes[batch.first - Configs::START_LEVEL + index], seed, judge);
+        made[index] = GenerateLevel(recipes[batch.first - Configs::START_LEVEL + index], seed);
         const std::lock_guard lock(progressLock);
         progress << fmt::format("\r{} of {} levels", ++done, made.size()) << std::flush;
     });
@@ -69,7 +70,7 @@ void GenerateLevels(const LevelBatch& batch, uint32_t seed, std::ostream& progre
 
     std::filesystem::create_directories(batch.assets / "levels");
     for (const std::vector<NamedLevel>& levels : made) {
-        for (const NamedLevel& named : levels) WriteLevelFile(named.level, LevelPath(batch, named.address));
+        for (const NamedLevel& named : levels) WriteLevelFile(named.level, LevelPath(batch, named.name));
     }
     WriteLevelGroups(batch.assets / "data" / "level_groups.json");
 }
@@ -79,6 +80,23 @@ void ReportLevels(const LevelBatch& batch, std::ostream& out) {
     std::vector<std::string> lines(levels.size());
     ForEachInParallel(levels.size(), batch.jobs, [&](size_t index) { lines[index] = ReportLine(levels[index]); });
     out << "level,difficulty,shooters,colours,kinds,random,greedy,stuck\n" << fmt::format("{}", fmt::join(lines, ""));
+}
+
+bool VerifyLevels(const LevelBatch& batch, Conditions conditions, std::ostream& out) {
+    conditions.assets = batch.assets;
+    const std::vector<LevelName> names = ListLevels(batch);
+    std::vector<std::optional<std::string>> failures(names.size());
+    ForEachInParallel(names.size(), batch.jobs,
+                      [&](size_t index) { failures[index] = FindFailure(names[index], conditions); });
+
+    size_t failed = 0;
+    for (size_t index = 0; index < names.size(); ++index) {
+        if (!failures[index]) continue;
+        ++failed;
+        out << fmt::format("{}: {}\n", names[index].Address(), *failures[index]);
+    }
+    out << fmt::format("{} won, {} failed\n", names.size() - failed, failed);
+    return failed == 0;
 }
 
 }  // namespace tindrel

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/level_variants.h"
 #include "levels/belt_tuner.h"
 #include "levels/dice.h"
 #include "levels/lessons.h"
@@ -25,7 +26,7 @@ public:
     LevelMaker(const Recipe& recipe, uint32_t seed) : _recipe(recipe), _dice(seed, recipe.number) {}
 
     /// The level and its variant, or none.
-    std::vector<LevelFile> Attempt() {
+    std::vector<NamedLevel> Attempt() {
         std::optional<Draft> draft = LayOutBoard(_recipe, _disorder, _dice);
         if (!draft) return {};
         AddObstacles(*draft, _recipe, _dice);
@@ -35,11 +36,11 @@ public:
 
         LevelFile variant = level;
         if (!TuneBelt(level, _recipe.challenge, _dice)) return {};
-        if (!HasEasyVariant(_recipe.number)) return {level};
+        if (!HasEasyVariant(_recipe.number)) return {{{_recipe.number}, level}};
 
         variant.difficulty = TYPE_LEVEL::HARD;
         if (!TuneBelt(variant, EASY_CHALLENGE, _dice)) return {};
-        return {level, variant};
+        return {{{_recipe.number}, level}, {LevelName::EasyVariant(_recipe.number), variant}};
     }
 
 private:
@@ -67,31 +68,24 @@ private:
 
 }  // namespace
 
-std::string LevelAddress(int number) {
-    return fmt::format("Level{:02}", number);
+LevelName LevelName::EasyVariant(int number) {
+    return {number, fmt::format("_{}", EASY_SUFFIX)};
 }
 
-std::string EasyVariantAddress(int number) {
-    return fmt::format("{}_{}", LevelAddress(number), EASY_SUFFIX);
+std::string LevelName::Address() const {
+    return LevelAddress(number) + suffix;
 }
 
-std::vector<NamedLevel> GenerateLevel(const Recipe& recipe, uint32_t seed, const LevelJudge& judge) {
-    const std::string address = LevelAddress(recipe.number);
-    const auto isAccepted = [&judge](const NamedLevel& level) { return !judge || judge(level); };
-    if (const std::optional<LevelFile> lesson = LessonLevel(recipe.number)) {
-        if (!isAccepted({address, *lesson})) throw DataError(address, "this hand-made level was refused");
-        return {{address, *lesson}};
-    }
+std::vector<NamedLevel> GenerateLevel(const Recipe& recipe, uint32_t seed) {
+    const LevelName name{recipe.number};
+    if (const std::optional<LevelFile> lesson = LessonLevel(recipe.number)) return {{name, *lesson}};
 
     LevelMaker maker(recipe, seed);
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        std::vector<NamedLevel> levels;
-        for (LevelFile& level : maker.Attempt()) {
-            levels.push_back({levels.empty() ? address : EasyVariantAddress(recipe.number), std::move(level)});
-        }
-        if (!levels.empty() && std::ranges::all_of(levels, isAccepted)) return levels;
+        std::vector<NamedLevel> levels = maker.Attempt();
+        if (!levels.empty()) return levels;
     }
-    throw DataError(address, fmt::format("nothing on the outline \"{}\" met the recipe", recipe.outline->name));
+    throw DataError(name.Address(), fmt::format("nothing on the outline \"{}\" met the recipe", recipe.outline->name));
 }
 
 std::string FormatLevelGroups() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,21 +10,25 @@ namespace tindrel {
 /// The seed of the committed levels.
 inline constexpr uint32_t LEVEL_SEED = 1;
 
-/// A level under the address that the game loads it by: "Level07", "Level20_easy".
+/// Which level, and which variant of it.
+struct LevelName {
+    static LevelName EasyVariant(int number);
+
+    /// What the game loads it by: "Level07", "Level20_easy".
+    std::string Address() const;
+
+    int number = 0;
+    std::string suffix;
+};
+
 struct NamedLevel {
-    std::string address;
+    LevelName name;
     LevelFile level;
 };
 
-std::string LevelAddress(int number);
-std::string EasyVariantAddress(int number);
-
-/// The last word on a level that the model is content with. A refused level is replaced by the next attempt.
-using LevelJudge = std::function<bool(const NamedLevel&)>;
-
 /// The level of a recipe, followed by its easier variant if it has one. The result depends only on the arguments, so
 /// levels can be made in any order and on any thread. Throws a `DataError` when no attempt succeeds.
-std::vector<NamedLevel> GenerateLevel(const Recipe& recipe, uint32_t seed, const LevelJudge& judge = {});
+std::vector<NamedLevel> GenerateLevel(const Recipe& recipe, uint32_t seed);
 
 /// The text of the level-group asset that lists the easier variants.
 std::string FormatLevelGroups();

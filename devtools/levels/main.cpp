@@ -22,19 +22,24 @@ CLI::App* AddCommand(CLI::App& app, LevelBatch& batch, const std::string& name, 
 int Run(int argc, char** argv) {
     LevelBatch batch{.assets = Assets::PackagedFolder(), .jobs = std::max(std::thread::hardware_concurrency(), 1u)};
     uint32_t seed = LEVEL_SEED;
+    Conditions conditions;
 
-    CLI::App app("Makes and rates Tindrel's levels.", "tindrel-levels");
+    CLI::App app("Makes, rates and proves Tindrel's levels.", "tindrel-levels");
     app.require_subcommand(1)->fallthrough();
     app.add_option("--assets", batch.assets, "The folder that holds levels/ and data/")->check(CLI::ExistingDirectory);
     app.add_option("-j,--jobs", batch.jobs, "How many levels to work on at once")->check(CLI::Range(1, 256));
     CLI::App* generate = AddCommand(app, batch, "generate", "Rebuild the levels; the same seed gives the same files");
     generate->add_option("--seed", seed)->capture_default_str();
     const CLI::App* report = AddCommand(app, batch, "report", "Print the difficulty curve as CSV");
+    CLI::App* verify = AddCommand(app, batch, "verify", "Win each level in the real game, by its recorded taps");
+    verify->add_option("--fps", conditions.framesPerSecond)->check(CLI::Range(10, 1000))->capture_default_str();
+    verify->add_flag("--double-speed", conditions.isDoubleSpeed, "With the belt at x2");
     CLI11_PARSE(app, argc, argv);
     if (batch.first > batch.last) return app.exit(CLI::ValidationError("FIRST", "comes after LAST"));
 
     if (*generate) GenerateLevels(batch, seed, std::cerr);
     if (*report) ReportLevels(batch, std::cout);
+    if (*verify && !VerifyLevels(batch, conditions, std::cout)) return EXIT_FAILURE;
     return EXIT_SUCCESS;
 }
 

@@ -88,9 +88,9 @@ protected:
 TEST_F(CommittedLevelsTest, EveryOneIsDifferentFitsItsBeltAndIsWonByItsSolution) {
     std::set<std::string> texts;
     for (const NamedLevel& named : levels) {
-        SCOPED_TRACE(named.address);
+        SCOPED_TRACE(named.name.Address());
         EXPECT_TRUE(texts.insert(FormatLevelFile(named.level)).second);
-        EXPECT_EQ(belts.For(named.level, named.address).mainRows, named.level.data.CountMainRow);
+        EXPECT_EQ(belts.For(named.level, named.name.Address()).mainRows, named.level.data.CountMainRow);
         EXPECT_TRUE(WinsWith(LevelModel(named.level, Feed::CAUTIOUS), named.level.solution));
     }
 }
@@ -124,7 +124,7 @@ TEST_F(CommittedLevelsTest, TheHardestLevelsUpTo100HaveAnEasierVariant) {
     ASSERT_EQ(levels.size(), 609u);
     for (int number = 20; number <= 100; number += 10) {
         const NamedLevel& variant = levels[Configs::TOTAL_LEVEL + number / 10 - 2];
-        EXPECT_EQ(variant.address, "Level" + std::to_string(number) + "_easy");
+        EXPECT_EQ(variant.name.Address(), "Level" + std::to_string(number) + "_easy");
         EXPECT_GE(MeasureOdds(LevelModel(variant.level), Player::RANDOM).won, 150);
     }
     EXPECT_EQ(ReadFile(assets / "data/level_groups.json"), FormatLevelGroups());
@@ -194,14 +194,6 @@ TEST_F(CommittedLevelsTest, TheGeneratorMakesThemAgain) {
         EXPECT_EQ(FormatLevelFile(GenerateLevel(recipes[number - 1], LEVEL_SEED).front().level),
                   FormatLevelFile(Level(number)));
     }
-}
-
-TEST_F(CommittedLevelsTest, ARefusedLevelIsReplacedByAnother) {
-    const auto isNew = [this](const NamedLevel& candidate) { return candidate.level != Level(57); };
-    const LevelFile replacement = GenerateLevel(PlanLevels(belts, LEVEL_SEED)[56], LEVEL_SEED, isNew).front().level;
-
-    EXPECT_NE(replacement, Level(57));
-    EXPECT_EQ(FeaturesOf(replacement), FeaturesOf(Level(57)));
 }
 
 }  // namespace
