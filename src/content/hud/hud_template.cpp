@@ -63,7 +63,7 @@ Button& AddLives(Node& top, GameUI::Parts& parts) {
 Node& AddSpeedCorner(Node& top) {
     Rect& corner = Rect::Of(AddRect(top, At(Anchor::TOP_RIGHT, 0, 0), "SpeedCorner"));
     KeepRefreshing(corner.Self(), [&corner, &bar = Rect::Of(top)] {
-        corner.SetAnchoredPosition(bar.Size().x >= WIDE_SCREEN ? Vec2(-310, GameUI::LEVEL_Y) : Vec2(20, -225));
+        corner.SetAnchoredPosition(bar.Size().x >= WIDE_SCREEN ? Vec2(-306, GameUI::LEVEL_Y) : Vec2(20, -225));
     });
     return corner.Self();
 }
@@ -103,13 +103,13 @@ DailyTaskItemView& AddDailyTask(Node& top) {
 }
 
 void AddBoosterPanel(Node& screen, GameUI::Parts& parts) {
-    Image& panel = AddImage(screen, At(Anchor::TOP, 0, GameUI::BOOSTER_PANEL_HIDDEN_Y, 1040, 260), "ui/bubble");
+    Image& panel = AddImage(screen, At(Anchor::TOP, 0, GameUI::BOOSTER_PANEL_HIDDEN_Y, 1040, 220), "ui/bubble");
     panel.Frame().TakesPointer = true;
-    Node& card = AddImage(panel.Self(), At(Anchor::LEFT, 134, 10, 184, 184), "ui/card").Self();
+    Node& card = AddImage(panel.Self(), At(Anchor::LEFT, 112, 9, 156, 156), "ui/card").Self();
     parts.boosterDesContainer = panel.Frame();
     parts.boosterIcon = AddImage(card, Whole(14), {});
-    parts.boosterTitle = AddLabel(panel.Self(), At(104, 66, 730, 0), "", Outlined(62, GOLD, Align::LEFT));
-    parts.txtBoosterDes = AddParagraph(panel.Self(), At(104, -26, 730, 110), "", Plain(46, NAVY, Align::LEFT));
+    parts.boosterTitle = AddLabel(panel.Self(), At(88, 46, 790, 0), "", Outlined(62, GOLD, Align::LEFT));
+    parts.txtBoosterDes = AddParagraph(panel.Self(), At(88, -30, 790, 80), "", Plain(42, NAVY, Align::LEFT));
 }
 
 void AddPraise(Node& screen, GameUI::Parts& parts) {
