@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/kit/ornaments.h"
 #include "content/popups/popup_shell.h"
 #include "screens/hud/btn_booster.h"
 #include "screens/hud/item_reward.h"
@@ -39,9 +40,11 @@ ItemReward& BuildItemReward(Node& root) {
 
 GetView& BuildGetView(Node& root) {
     const Dialog dialog = AddDialog(root, {.height = 1260, .tone = Tone::PURPLE}, Pause::YES);
-    Node& stage = AddImage(dialog.panel, At(0, 270, 720, 400), "ui/card").Self();
-    AddImage(stage, At(0, 0, 440, 400), "ui/glow", WHITE);
-    AddRays(stage, At(0, 0, 390, 390), GOLD.WithAlpha(0.75f));
+    Node& stage = AddImage(dialog.panel, At(0, 270, 720, 400), "ui/rounded", Hex(0x6872DE)).Self();
+    Rect::Of(stage).ClipsChildren = true;
+    AddRays(stage, At(0, 0, 620, 620), WHITE.WithAlpha(0.55f));
+    AddImage(stage, At(0, 0, 520, 520), "ui/glow", CREAM);
+    AddTwinkles(stage, Whole(40), 3);
     Image& icon = AddImage(stage, At(0, 0, PRIZE_SIZE, PRIZE_SIZE), {});
     KeepBobbing(icon.Self(), {0, 8}, 2);
 

@@ -4,6 +4,7 @@
 #include "content/hud/booster_templates.h"
 #include "content/kit/ornaments.h"
 #include "data/data_booters_so.h"
+#include "engine/render/camera.h"
 #include "screens/daily_tasks/daily_task_data.h"
 #include "screens/daily_tasks/daily_task_item_view.h"
 #include "screens/framework/safe_area.h"
@@ -21,8 +22,8 @@ namespace {
 
 enum class Variant { STANDARD, ALTERNATIVE };
 
-constexpr float WIDE_SCREEN = 1420;
-constexpr float BOOSTER_SPACING = 240;
+constexpr float TALL_ASPECT = 0.48f;
+constexpr float BOOSTER_SPACING = 228;
 
 /// The middle of the belt, as shares of the screen.
 constexpr Vec2 BELT_CENTER{0.5f, 0.74f};
@@ -59,17 +60,20 @@ Button& AddLives(Node& top, GameUI::Parts& parts) {
     return button;
 }
 
-/// Below the coins, or beside them on a screen so wide that a side lane shows there.
-Node& AddSpeedCorner(Node& top) {
-    Rect& corner = Rect::Of(AddRect(top, At(Anchor::TOP_RIGHT, 0, 0), "SpeedCorner"));
-    KeepRefreshing(corner.Self(), [&corner, &bar = Rect::Of(top)] {
-        corner.SetAnchoredPosition(bar.Size().x >= WIDE_SCREEN ? Vec2(-306, GameUI::LEVEL_Y) : Vec2(20, -225));
+/// Below the coins on a tall screen. On any other a side lane can pass there, so it stands beside the boosters.
+Node& AddSpeedCorner(Node& top, Node& bottom) {
+    Node& corner = AddRect(top, {}, "SpeedCorner");
+    KeepRefreshing(corner, [&corner, &top, &bottom] {
+        const bool isTall = Camera::Aspect() <= TALL_ASPECT;
+        Node& bar = isTall ? top : bottom;
+        if (corner.Parent() != &bar) corner.SetParent(&bar, Node::Keep::LOCAL_POSE);
+        Rect::Of(corner).SetPlace(isTall ? At(Anchor::TOP_RIGHT, 20, -240) : At(Anchor::BOTTOM_RIGHT, 28, 145));
     });
-    return corner.Self();
+    return corner;
 }
 
-SpeedUpBtn& AddSpeedButton(Node& top) {
-    Button& button = AddBareButton(AddSpeedCorner(top), At(GameUI::SPEED_X, 0, 176, TOUCH_SIZE));
+SpeedUpBtn& AddSpeedButton(Node& corner) {
+    Button& button = AddBareButton(corner, At(GameUI::SPEED_X, 0, 176, TOUCH_SIZE));
     Node& face = FaceOf(button);
     auto& speed = button.Self().Add<SpeedUpBtn>(SpeedUpBtn::Parts{
         .bgImg = AddImage(face, Inset(0, 10, 0, 10), Plate(Tone::BLUE)),
@@ -103,7 +107,7 @@ DailyTaskItemView& AddDailyTask(Node& top) {
 }
 
 void AddBoosterPanel(Node& screen, GameUI::Parts& parts) {
-    Image& panel = AddImage(screen, At(Anchor::TOP, 0, GameUI::BOOSTER_PANEL_HIDDEN_Y, 1040, 220), "ui/bubble");
+    Image& panel = AddImage(screen, At(Anchor::TOP, 0, GameUI::BOOSTER_PANEL_HIDDEN_Y, 1040, 234), "ui/bubble");
     panel.Frame().TakesPointer = true;
     Node& card = AddImage(panel.Self(), At(Anchor::LEFT, 112, 9, 156, 156), "ui/card").Self();
     parts.boosterDesContainer = panel.Frame();
@@ -133,9 +137,9 @@ HardLevelOverlay& AddHardBanner(Node& screen) {
 }
 
 void AddDeveloperButtons(Node& bottom, GameUI& hud) {
-    AddButton(bottom, At(Anchor::BOTTOM_LEFT, 95, 125, 160, TOUCH_SIZE), Tone::GREY, {.text = "Win"})
+    AddButton(bottom, At(Anchor::BOTTOM_LEFT, 85, 85, 150, TOUCH_SIZE), Tone::GREY, {.text = "Win"})
         .Bind<&GameUI::OnClickShowWin>(hud);
-    AddButton(bottom, At(Anchor::BOTTOM_RIGHT, -95, 125, 160, TOUCH_SIZE), Tone::GREY, {.text = "Next"})
+    AddButton(bottom, At(Anchor::BOTTOM_LEFT, 85, 225, 150, TOUCH_SIZE), Tone::GREY, {.text = "Next"})
         .Bind<&GameUI::OnClickNextLevel>(hud);
 }
 
@@ -154,7 +158,7 @@ void BuildHud(Node& root, Variant variant, bool dev) {
     Button& settings = AddIconButton(top, corner, Tone::PURPLE, "ui/gear");
     parts.btnSetting = settings.Frame();
     Button& lives = AddLives(top, parts);
-    parts.speedUpBtn = AddSpeedButton(top);
+    parts.speedUpBtn = AddSpeedButton(AddSpeedCorner(top, bottom));
     parts.dailyTaskItem = AddDailyTask(top);
     AddBoosters(bottom, variant, parts);
 
