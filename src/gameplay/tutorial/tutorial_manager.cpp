@@ -43,6 +43,12 @@ GridElement* NormalShooterAt(const GridController& grid, int index) {
     return nullptr;
 }
 
+bool IsGone(const Node* target) {
+    if (!target || !target->IsActive()) return true;
+    const auto* slot = target->Get<QueueElement>();
+    return slot && !slot->IsHavedItem;
+}
+
 /// They are what the tap will act on, and so what the lesson is about.
 void LiftObstaclesBeside(const GridElement& target, const GridController& grid) {
     for (GridElement* element : grid.GridElements) {
@@ -88,7 +94,7 @@ void TutorialManager::OnUpdate() {
     if (!step) return;
     if (!_level || _level != LoadedLevel()) {
         Stop();
-    } else if (step->stepType != STEP_TYPE::NONE && !(_target && _target->IsActive())) {
+    } else if (step->stepType != STEP_TYPE::NONE && IsGone(_target)) {
         NextStep();
     }
 }

@@ -1,0 +1,136 @@
+#include "screens/hud/game_ui.h"
+
+#include "engine/ui/image.h"
+#include "foundation/lives_manager.h"
+#include "screens/framework/ui_manager.h"
+#include "screens/hud/hud_fixture.h"
+
+namespace tindrel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class GameUITest : public HudFixture {
+protected:
+    /// The picture that is up with a name that begins so; null when there is none.
+    static const Image* Showing(std::string_view name) {
+        for (const Image* image : GameUI::Instance()->Self().GetAllInChildren<Image>()) {
+            if (image->GetPicture().Name().starts_with(name)) return image;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(GameUITest, TheBarsFollowALevelFromItsStartToTheNext) {
+    Start();
+    EXPECT_TRUE(Shows("Level 50"));
+    EXPECT_TRUE(Shows("0%"));
+    EXPECT_FALSE(Shows("Hard Level"));
+    EXPECT_THAT(Game().Buttons(), Not(Contains("GameUI.OnClickNextLevel")));
+
+    Run("cell 0 0\n cell 1 0\n cell 1 1\n settle\n wait 2");
+    EXPECT_TRUE(Shows("43%"));
+    EXPECT_FLOAT_EQ(Showing("ui/bar_fill")->FillAmount, 0.43f);
+
+    Run("cell 0 1\n settle\n cell 0 2\n settle\n cell 0 3\n cell 0 4\n until WinView");
+    EXPECT_THAT(Game().Buttons(), Not(Contains("GameUI.OnSettingClick")));
+    EXPECT_THAT(Game().Buttons(), Not(Contains("BtnBooster.OnClickBooster")));
+
+    Run("press WinView.OnClickNextLevel\n until \"Level 51\"");
+    EXPECT_TRUE(Shows("0%"));
+    EXPECT_EQ(Showing("ui/bar_fill")->FillAmount, 0);
+}
+
+TEST_F(GameUITest, TheAlternativeHudWritesTheLevelOnTwoLines) {
+    Start("remote enable_alt_ui true");
+    EXPECT_TRUE(Shows("Lv 50"));
+    Press(BOOSTER_TYPE::SLOT);
+    EXPECT_EQ(State()["deck"].size(), 5u);
+}
+
+TEST_F(GameUITest, ADeveloperCanSkipALevel) {
+    options.dev = true;
+    Start();
+    Run("press GameUI.OnClickNextLevel\n until playing");
+    EXPECT_TRUE(Shows("Level 51"));
+}
+
+TEST_F(GameUITest, AHardLevelShowsItsBannerForUnderTwoSeconds) {
+    Run("set UnlockLevel 25\n launch\n until playing\n wait 1.7");
+    EXPECT_TRUE(Shows("Hard Level"));
+    Run("wait 0.2");
+    EXPECT_FALSE(Shows("Hard Level"));
+}
+
+TEST_F(GameUITest, TheSpeedButtonDoublesTheBeltAndReportsOnlyThat) {
+    options.size = {768, 1024};
+    Start();
+    const double speed = State()["beltSpeed"];
+    Run("press SpeedUpBtn.OnClick");
+    EXPECT_TRUE(Shows("x2"));
+    EXPECT_EQ(State()["beltSpeed"], 2 * speed);
+    Run("press SpeedUpBtn.OnClick");
+    EXPECT_TRUE(Shows("x1"));
+    EXPECT_EQ(Events("double_speed_level_50").size(), 1u);
+}
+
+TEST_F(GameUITest, RandomPraiseNeverRepeatsAndLeavesTheHighestForLast) {
+    Start();
+    std::string last;
+    for (int draw = 0; draw < 30; ++draw) {
+        GameUI::Instance()->ShowToast(true);
+        const std::string praise = Showing("ui/praise")->GetPicture().Name();
+        EXPECT_THAT(praise, Not(testing::AnyOf(last, "ui/praise_perfect")));
+        last = praise;
+    }
+    Run("wait 1.2");
+    GameUI::Instance()->ShowToast(false);
+    Run("wait 0.9");
+    ASSERT_TRUE(Showing("ui/praise_perfect"));
+    EXPECT_EQ(Showing("ui/praise")->Color.a, 1);
+    Run("wait 0.5");
+    EXPECT_FALSE(Showing("ui/praise"));
+}
+
+TEST_F(GameUITest, TheLivesCountDownToTheNextAndOpenTheirPopup) {
+    Start();
+    EXPECT_TRUE(Shows("Full"));
+    LivesManager::UpdateLives(-1, "test", "test");
+    Run("until \"29:55\"");
+    EXPECT_TRUE(Shows("4"));
+    Run("press GameUI.OnClickHeartView");
+    EXPECT_THAT(Popups(), ElementsAre("BuyHeartView"));
+}
+
+TEST_F(GameUITest, InfiniteLivesShowAsDaysThenAsACountdownAndEnd) {
+    Start();
+    LivesManager::Instance()->AddInfinityTime(36);
+    Run("wait 2");
+    EXPECT_TRUE(Shows("2 Days"));
+    EXPECT_FALSE(Shows("5"));
+    EXPECT_TRUE(Showing("ui/heart_infinite"));
+
+    Run("focus off\n clock 122400\n focus on\n until \"01:59:50\"\n clock 7200\n wait 2");
+    EXPECT_TRUE(Shows("Full"));
+    EXPECT_TRUE(Shows("5"));
+}
+
+TEST_F(GameUITest, TheTopBarMakesWayForADailyTaskAndComesBack) {
+    Start();
+    const Vec2 settings = Game().ButtonPlace("GameUI.OnSettingClick");
+    GameUI::Instance()->PrepareCompleteDailyTask();
+    Run("wait 1");
+    EXPECT_TRUE(UIManager::Instance()->IsInputBlocked());
+    EXPECT_TRUE(Shows("Daily task done!"));
+    EXPECT_FALSE(Shows("Level 50"));
+
+    Run("wait 1");
+    EXPECT_FALSE(UIManager::Instance()->IsInputBlocked());
+    EXPECT_FALSE(Shows("Daily task done!"));
+    EXPECT_EQ(Game().ButtonPlace("GameUI.OnSettingClick"), settings);
+}
+
+}  // namespace
+}  // namespace tindrel
