@@ -79,6 +79,14 @@ public:
         return popup && popup->Self().IsActive();
     }
 
+    /// False when it was not up.
+    template <class T>
+    bool Dismiss(bool isFade) {
+        if (!IsPopupShowing<T>()) return false;
+        GetPopup<T>()->Dismiss(isFade);
+        return true;
+    }
+
     /// The popups that are up, by type name.
     std::map<std::string, Popup*> OpenPopups() const;
 

@@ -6,6 +6,7 @@
 #include "screens/popups/buy_coin_view.h"
 #include "screens/popups/buy_heart_view.h"
 #include "screens/popups/get_more_lives_view.h"
+#include "screens/popups/get_view.h"
 #include "screens/popups/lose_view.h"
 #include "screens/popups/notice_views.h"
 #include "screens/popups/rescue_views.h"
@@ -30,7 +31,7 @@ void UIManager::ShowWithData(Layer layer, const Data&... data) {
 
 void UIManager::ShowWinView() {
     // Opened in the very frame of the win, it would offer to restart a level that is gone.
-    if (auto* settings = GetPopup<SettingGameplayView>()) settings->Dismiss(true);
+    Dismiss<SettingGameplayView>(true);
     ShowWithData<WinView>(Layer::BELOW_TOP_BAR, WIN_COINS);
 }
 
@@ -86,10 +87,7 @@ void UIManager::ShowBuyHeartView() {
 }
 
 bool UIManager::CloseGetView() {
-    Popup* offer = Find("GetView");
-    if (!offer || !offer->IsActiveAndEnabled()) return false;
-    offer->Dismiss(true);
-    return true;
+    return Dismiss<GetView>(true);
 }
 
 }  // namespace tindrel

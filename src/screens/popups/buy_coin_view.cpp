@@ -5,15 +5,19 @@
 #include "screens/framework/feedback.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/popups/coin_records.h"
+#include "screens/popups/get_view.h"
 #include "screens/popups/level_exit.h"
+#include "screens/popups/restart_view.h"
+#include "screens/popups/setting_views.h"
 #include "screens/shop/free_coins.h"
 
 namespace tindrel {
 
 void BuyCoinView::SetData() {
-    for (const auto& [name, popup] : UIManager::Instance()->OpenPopups()) {
-        if (name == "GetView" || name == "SettingGameplayView" || name == "RestartView") popup->Dismiss(false);
-    }
+    UIManager& ui = *UIManager::Instance();
+    ui.Dismiss<GetView>(false);
+    ui.Dismiss<SettingGameplayView>(false);
+    ui.Dismiss<RestartView>(false);
 }
 
 void BuyCoinView::OnGetFree() {

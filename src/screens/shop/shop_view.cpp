@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/button.h"
@@ -193,8 +192,6 @@ void ShopView::OnFadeOut(Callback callback) {
 }
 
 void ShopView::AfterClose() {
-    // Closing let game time run, but a booster offer that was beneath the shop still wants it stopped.
-    if (UIManager::Instance()->OpenPopups().contains("GetView")) Time::SetScale(0);
     ScrollRect().SetNormalizedPosition(TOP);
 }
 

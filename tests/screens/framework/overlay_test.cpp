@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 #include "screens/framework/animate_text.h"
+#include "screens/framework/custom_hold_button.h"
 #include "screens/framework/timer.h"
 #include "screens/popups/popup_fixture.h"
 
@@ -85,6 +86,17 @@ TEST_F(OverlayTest, ACountStaysBetweenItsEndsAndEndsExactly) {
         EXPECT_LE(std::stoi(label.Text()), std::exchange(shown, std::stoi(label.Text())));
     }
     EXPECT_EQ(label.Text(), "100");
+}
+
+TEST_F(OverlayTest, AHoldTriggersOnceAndOnlyAfterAMoment) {
+    auto& button = AddRect(Manager().Overlay(), At(0, 0, 200, 200)).Add<CustomHoldButton>();
+    button.Name = "Test.Hold";
+    std::string heard;
+    button.OnTouchBegan.Subscribe(&button, [&heard] { heard += '('; });
+    button.OnHoldTriggered.Subscribe(&button, [&heard] { heard += '!'; });
+    button.OnTouchReleased.Subscribe(&button, [&heard] { heard += ')'; });
+    Run("hold Test.Hold 0.2\n hold Test.Hold 1");
+    EXPECT_EQ(heard, "()(!)");
 }
 
 TEST_F(OverlayTest, ATimerCountsSecondsAndTimesOutOnce) {
