@@ -50,7 +50,6 @@ void RewardFlight::Carry(Rect& icon, Rect* destination, float delay, Arrival arr
 
 void RewardFlight::Land() {
     Self().DestroyNow();
-    _landed();
 }
 
 }  // namespace tindrel

@@ -25,6 +25,9 @@ public:
 private:
     void OnCreate() override;
 
+    /// Here, so that a game that quits in mid-flight calls back too.
+    void OnDestroy() override { _landed(); }
+
     /// A game that has lost the focus may never get another frame.
     void OnFocus(bool /*hasFocus*/) override { Land(); }
 

@@ -199,15 +199,17 @@ TEST_F(DailyTasksTest, TheChestIsTakenWithItsGrantOnceADay) {
     EXPECT_TRUE(Offers(CHEST));
 }
 
-TEST_F(DailyTasksTest, AChestInterruptedByQuittingIsGrantedOnceInAll) {
+TEST_F(DailyTasksTest, QuittingKeepsAnUnclaimedChestAndGrantsOneInFlight) {
     EarnTheChest();
-    ClaimTheChest();
+    Run("press DailyTaskView.OnClickClaim\n wait 2.5");
     Relaunch();
     EXPECT_EQ(Get("Coin"), "100");
     Open();
     ClaimTheChest();
-    Run("wait 2");
+    Relaunch();
     EXPECT_EQ(Get("Coin"), "600");
+    Open();
+    EXPECT_FALSE(Offers(CHEST));
 }
 
 TEST_F(DailyTasksTest, AChestClaimedAfterMidnightIsStillYesterdays) {

@@ -69,6 +69,15 @@ TEST_F(RewardViewTest, ANewShowFirstGrantsWhatIsOwed) {
     EXPECT_EQ(UserData::Coin(), 421);
 }
 
+TEST_F(RewardViewTest, QuittingInFlightSavesEveryKind) {
+    const int stock = UserData::GetBoosterUseCount(BOOSTER_TYPE::MOVE);
+    Claim({{100, COIN}, {1, HEART}, {1, INFINITE_HEART}, {1, MOVE_BOOSTER}});
+    Relaunch();
+    EXPECT_EQ(UserData::Coin(), 200);
+    EXPECT_TRUE(LivesManager::IsInfinityLives());
+    EXPECT_EQ(UserData::GetBoosterUseCount(BOOSTER_TYPE::MOVE), stock + 1);
+}
+
 TEST_F(RewardViewTest, LosingTheFocusInFlightGrantsAtOnce) {
     Claim({{100, COIN}});
     Run("focus off");

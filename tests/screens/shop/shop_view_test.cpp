@@ -96,6 +96,16 @@ TEST_F(ShopTest, InALevelItPausesUntilItIsClosed) {
     EXPECT_THAT(UIManager::Instance()->OpenPopups(), testing::IsEmpty());
 }
 
+TEST_F(ShopTest, ClosingItOverABoosterOfferKeepsTheGamePaused) {
+    LaunchHome("set BOOSTER_SLOT_COUNT 0");
+    Play();
+    Run("wait 1\n press BtnBooster.OnClickBooster#0\n until GetView\n press GetView.OnClickCoin\n until ShopView\n "
+        "wait 1");
+    Run("press ShopView.OnClickClose\n wait 1");
+    EXPECT_THAT(UIManager::Instance()->OpenPopups(), testing::ElementsAre(testing::Key("GetView")));
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(ShopTest, AShopThatGoesWhileItHoldsTheInputGivesItBack) {
     LaunchHome();
     Run("press NavBarBtn.OnClick#0");
