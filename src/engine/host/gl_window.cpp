@@ -53,4 +53,9 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Uint32 flags) {
 extern "C" int dlclose(void* /*library*/) {  // NOLINT
     return 0;
 }
+
+// SDL never shuts down the D-Bus library, which it uses under X11, and that keeps a buffer.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT
+    return "leak:libdbus-1.so";
+}
 #endif
