@@ -53,7 +53,7 @@ protected:
         }
         const int inLanes = ROWS * COLUMNS * LevelFile::ROWS_PER_SHOOTER - sketch.mainRows;
         const int inFirst = _random.Range(1, inLanes);
-        sketch.laneRows = OneIn(4) ? std::vector{inLanes} : std::vector{inFirst, inLanes - inFirst};
+        sketch.laneRows = OneIn(2) ? std::vector{inLanes} : std::vector{inFirst, inLanes - inFirst};
         return sketch;
     }
 
@@ -161,8 +161,7 @@ TEST_P(RandomGamesTest, BulletsAndBlocksBalanceWhateverThePlayerDoes) {
         ASSERT_THAT(loggedErrors, testing::IsEmpty());
     }
     EXPECT_GT(wins, GAMES_PER_SEED / 2);
-    EXPECT_GT(Logged("[SuperShooter] Dummy"), 0);
-    EXPECT_GT(Logged("new target rows after first pass"), 0);
+    EXPECT_GT(Logged("[SuperShooter] Found"), GAMES_PER_SEED / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomGamesTest, testing::Range(1, 9));
