@@ -1,7 +1,7 @@
 // What the game finds around it: its store, its services and the time.
 
-#include "drive/number_text.h"
 #include "drive/script_command.h"
+#include "foundation/number_text.h"
 
 namespace tindrel {
 namespace {

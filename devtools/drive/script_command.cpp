@@ -1,6 +1,6 @@
 #include "drive/script_command.h"
 
-#include "drive/number_text.h"
+#include "foundation/number_text.h"
 
 namespace tindrel {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "drive/number_text.h"
 #include "drive/session.h"
 #include "engine/core/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui_query.h"
+#include "foundation/number_text.h"
 
 namespace tindrel {
 namespace {

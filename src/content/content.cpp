@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/daily_tasks/daily_task_template.h"
+#include "content/developer/developer_template.h"
 #include "content/hud/booster_templates.h"
 #include "content/level/level_catalogue.h"
 #include "content/popups/level_popup_templates.h"
@@ -13,6 +14,7 @@
 #include "content/shop/shop_template.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "foundation/configs.h"
 
 namespace tindrel {
@@ -33,7 +35,10 @@ void RegisterContent(bool dev) {
     RegisterWinPopups();
     RegisterLivesPopups();
 
-    DefineScene(SCENE_INDEX::LOAD, "LOAD", BuildLoadScene);
+    DefineScene(SCENE_INDEX::LOAD, "LOAD", [dev](Node& root) {
+        BuildLoadScene(root);
+        if (dev) Instantiate(BuildDeveloperTools, &World::Get().LastingRoot());
+    });
 
     DefineScene(SCENE_INDEX::HOME, "HOME", BuildHomeScene);
     RegisterPopup(BuildShopPopup);

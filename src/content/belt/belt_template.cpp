@@ -11,27 +11,12 @@
 #include "gameplay/belt/spline_controller.h"
 #include "gameplay/belt/spline_rounter.h"
 #include "gameplay/flow/level_names.h"
+#include "tools/spline_from_points.h"
 
 namespace tindrel {
 namespace {
 
 constexpr float ZONE_HEIGHT = 0.5f;
-
-Vec3 OnGround(Vec2 point) {
-    return {point.x, 0, point.y};
-}
-
-Spline Through(const std::vector<Vec2>& markers, bool closed) {
-    const std::size_t last = markers.size() - 1;
-    std::vector<Knot> knots;
-    for (std::size_t i = 0; i <= last; ++i) {
-        const Vec2 previous = markers[i > 0 ? i - 1 : (closed ? last : 0)];
-        const Vec2 next = markers[i < last ? i + 1 : (closed ? 0 : last)];
-        const Vec3 tangent = OnGround(next - previous) * (BeltShape::TANGENT_SCALE / 2);
-        knots.push_back({OnGround(markers[i]), -tangent, tangent});
-    }
-    return Spline(std::move(knots), closed);
-}
 
 SplineRounter& AddRoute(Node& belt, const Spline& spline) {
     Node& route = belt.AddChild(spline.Closed() ? "MainRoute" : "SideRoute");
@@ -51,14 +36,14 @@ Node& AddZone(Node& belt, std::string_view tag, const BeltZone& zone) {
 BeltController& BuildBelt(Node& level, const BeltShape& shape, int laneCount) {
     Node& belt = level.AddChild("BeltHolder").AddChild("Belt");
 
-    const Spline loop = Through(shape.markers, true);
+    const Spline loop = SplineOnGround(shape.markers, true);
     SplineController::Parts routes{.mainRoute = AddRoute(belt, loop)};
     AddZone(belt, Tags::FIRE_RANGE, shape.fireZone);
 
     std::vector<Spline> lanes;
     for (std::size_t i = 0; i < static_cast<std::size_t>(laneCount); ++i) {
         const BeltLane& lane = shape.lanes.at(i);
-        lanes.push_back(Through(lane.markers, false));
+        lanes.push_back(SplineOnGround(lane.markers, false));
         routes.sidesRoute.emplace_back(AddRoute(belt, lanes.back()));
         routes.sideCollider.emplace_back(AddZone(belt, Tags::LANES[i], lane.trigger));
     }

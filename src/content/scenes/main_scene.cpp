@@ -90,13 +90,18 @@ void BuildMovementManager(Node& root) {
 
 }  // namespace
 
-void BuildMainScene(Node& root, bool dev) {
+Drawable& BuildLevelStage(Node& root) {
     Camera& camera = BuildCameraRig(root.AddChild("CameraRig"));
     Drawable& ground = BuildGround(root.AddChild("Ground"));
     BuildAssetManager(root.AddChild("AssetManager"));
     BuildMovementManager(root.AddChild("SplineMovementManager"));
     root.AddChild("BlockTransferManager").Add<BlockTransferManager>();
     root.AddChild("InputManager").Add<InputManager>(InputManager::Parts{.raycastCamera = camera});
+    return ground;
+}
+
+void BuildMainScene(Node& root, bool dev) {
+    Drawable& ground = BuildLevelStage(root);
 
     // It loads the level as it is created, so it comes after all that a level needs.
     root.AddChild("GameController")

@@ -1,0 +1,82 @@
+#include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/flow/level_controller.h"
+#include "gameplay/flow/loaded_level.h"
+#include "support/game_fixture.h"
+
+namespace tindrel {
+namespace {
+
+class CheatPanelTest : public GameFixture {
+protected:
+    CheatPanelTest() { options.dev = true; }
+
+    void OpenInALevel() {
+        Run("set CurrentLevel 3\n set UnlockLevel 3\n set Coin 100\n remote direct_to_gameplay_min_level 99\n"
+            "launch\n until playing\n press CheatPanel.OnToggleClick");
+    }
+};
+
+TEST_F(CheatPanelTest, APlayerSeesNeitherPanelNorFrameRate) {
+    options.dev = false;
+    Run("launch\n until playing");
+    EXPECT_THAT(Run("buttons\n texts"), testing::Not(testing::ContainsRegex("CheatPanel|FPS")));
+}
+
+TEST_F(CheatPanelTest, AddsCoinsAndLivesAndSaysSo) {
+    OpenInALevel();
+    Run("type 1 250\n press CheatPanel.OnAddCoin\n until \"Added 250 coins!\"\n wait 3");
+    EXPECT_EQ(Get("Coin"), "350");
+    Run("type 2 -9\n press CheatPanel.OnAddHeart\n until \"Added -9 lives!\"");
+    EXPECT_EQ(Get("userLives"), "0");
+
+    Run("press CheatPanel.OnToggleClick");
+    EXPECT_FALSE(Game().Shows("Cheats"));
+}
+
+TEST_F(CheatPanelTest, IgnoresWhatIsNoNumberOrOutOfRange) {
+    OpenInALevel();
+    for (const char* text : {"ten", "1.5", "-1", "99999999999"}) {
+        Run(fmt::format("type 0 {0}\n press CheatPanel.OnSetLevel\n type 3 {0}\n press CheatPanel.OnClickTimeScale",
+                        text));
+    }
+    Run("type 0 0\n press CheatPanel.OnSetLevel");
+    EXPECT_EQ(Get("CurrentLevel"), "3");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Run("type 3 \" +4\"\n press CheatPanel.OnClickTimeScale");
+    EXPECT_EQ(Time::Scale(), 4);
+}
+
+TEST_F(CheatPanelTest, LoadsALevelInPlaceAndWinsIt) {
+    OpenInALevel();
+    Run("type 0 12\n press CheatPanel.OnSetLevel\n until \"Loaded level 12!\"\n wait 3");
+    EXPECT_EQ(LoadedLevel()->Self().Name, "Level12");
+    EXPECT_EQ(Get("UnlockLevel"), "12");
+
+    Run("press CheatPanel.OnWin");
+    EXPECT_EQ(Get("UnlockLevel"), "13");
+}
+
+TEST_F(CheatPanelTest, StepsThroughLevelsWithoutLoadingOrGoingBelowTheFirst) {
+    OpenInALevel();
+    for (int press = 0; press < 4; ++press) Run("press CheatPanel.OnClickPreviousLevel");
+    EXPECT_EQ(Get("CurrentLevel"), "1");
+    Run("press CheatPanel.OnClickNextLevel\n wait 1");
+    EXPECT_EQ(Get("CurrentLevel"), "2");
+    EXPECT_EQ(LoadedLevel()->Self().Name, "Level03");
+}
+
+TEST_F(CheatPanelTest, FromHomeItCannotWinButLeadsIntoTheNextLevel) {
+    OpenInALevel();
+    Scenes::Get().Load(static_cast<int>(Configs::SCENE_INDEX::HOME));
+    Run("wait 1\n press CheatPanel.OnWin");
+    EXPECT_EQ(Get("UnlockLevel"), "3");
+
+    Run("press CheatPanel.OnClickNextLevel\n press CheatPanel.OnToggleClick\n until playing");
+    EXPECT_EQ(LoadedLevel()->Self().Name, "Level04");
+}
+
+}  // namespace
+}  // namespace tindrel
