@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <fstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "data/level_file.h"
 #include "data/level_notation.h"
+#include "data/replace_file.h"
 
 namespace tindrel {
 namespace {
@@ -116,19 +116,8 @@ std::string FormatLevelFile(const LevelFile& level) {
 }
 
 void WriteLevelFile(const LevelFile& level, const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
-    CheckLevel(level, name);
-
-    const std::filesystem::path draft = file.string() + ".draft";
-    std::ofstream stream(draft, std::ios::binary);
-    stream << FormatLevelFile(level);
-    stream.close();
-
-    std::error_code error;
-    if (stream) std::filesystem::rename(draft, file, error);
-    if (stream && !error) return;
-    std::filesystem::remove(draft, error);
-    throw DataError(name, "cannot be written");
+    CheckLevel(level, file.filename().string());
+    ReplaceFile(file, FormatLevelFile(level));
 }
 
 }  // namespace tindrel

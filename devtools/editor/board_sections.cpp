@@ -1,0 +1,149 @@
+#include <fmt/format.h>
+
+#include "editor/desk.h"
+#include "editor/workbench.h"
+
+namespace tindrel {
+namespace {
+
+using Configs::COLOR;
+using Tool = Brush::Tool;
+
+constexpr int TILES_PER_LINE = 5;
+constexpr float TILE_GAP = 6;
+constexpr float QUEUE_CHIP = 22;
+constexpr float DIRECTION_WIDTH = 68;
+constexpr int ICE_STEP = 25;
+
+struct ToolTile {
+    const char* label;
+    const char* picture;
+    const char* hint;
+    Tool tool = Tool::PAINT;
+    ElementKind kind = ElementKind::NORMAL;
+};
+
+constexpr ToolTile TILES[] = {
+    {"Piglet", "ui/piglet_pink", "Click or drag on the board. The right button erases."},
+    {"Wall", "board/wall", "Piglets must find their way round it.", Tool::PAINT, ElementKind::WALL},
+    {"Tunnel", "ui/preview_tunnel", "Click it again to add a piglet to its queue.", Tool::PAINT, ElementKind::TUNNEL},
+    {"Hidden", "ui/preview_hidden", "Shows its colour when a neighbour leaves.", Tool::PAINT, ElementKind::HIDDEN},
+    {"Ice", "ui/preview_ice", "Thaws as bullets are fired.", Tool::PAINT, ElementKind::ICE},
+    {"Box", "ui/preview_box", "Opens as other piglets are chosen.", Tool::PAINT, ElementKind::BOX},
+    {"Chain", "board/chain", "A piglet of the chain's colour frees it.", Tool::PAINT, ElementKind::CHAIN},
+    {"Zip bag", "ui/preview_zip_bag", "Opens or shuts on every tap.", Tool::PAINT, ElementKind::ZIP},
+    {"Rainbow", "board/rainbow_coat", "Shows its colour only once it is chosen.", Tool::PAINT, ElementKind::RAINBOW},
+    {"Pair", "ui/preview_link", "Click two neighbours, or one of a pair to part it.", Tool::PAIR},
+    {"Lock", "ui/preview_lock", "Click the key's piglet, then the lock's.", Tool::LOCK},
+    {"Select", "ui/hand", "Click a cell to set its values.", Tool::SELECT},
+    {"Erase", "ui/close", "Click or drag on the board.", Tool::ERASE},
+    {"Reshape", "ui/restart", "Drag the markers of the loop.", Tool::RESHAPE},
+};
+
+void PickColor(Gui& gui, const char* id, COLOR& color) {
+    color = gui.Colors(id, [&color](COLOR other) { return other == color; }).value_or(color);
+}
+
+void EditCounter(const char* caption, int& count, int step) {
+    Gui::Caption(caption);
+    ImGui::InputInt("##count", &count, step);
+    count = std::clamp(count, 1, LevelFile::MAX_COUNTER);
+}
+
+void EditTunnel(Gui& gui, LevelElement& tunnel) {
+    using enum TunelDirection;
+    Gui::Caption("Opens");
+    for (const auto& [label, side] : {std::pair("Up", Up), {"Down", Down}, {"Left", Left}, {"Right", Right}}) {
+        if (side != Up) ImGui::SameLine();
+        if (gui.Choice(label, tunnel.direction == side, DIRECTION_WIDTH)) tunnel.direction = side;
+    }
+
+    std::vector<COLOR>& queue = tunnel.queue;
+    Gui::Caption("Queue");
+    for (int place = 0; place < std::ssize(queue); ++place) {
+        if (place > 0) ImGui::SameLine(0, 2);
+        ImGui::PushID(place);
+        if (Gui::Chip(Gui::Ink(queue[place]), QUEUE_CHIP, false) && queue.size() > 1)
+            queue.erase(queue.begin() + place);
+        ImGui::PopID();
+        Gui::Tip("Click to take it out. The leftmost comes first.");
+    }
+    Gui::Caption("Add");
+    const std::optional<COLOR> added = gui.Colors("Add", [](COLOR) { return false; });
+    if (added && std::ssize(queue) < LevelFile::MAX_QUEUE) queue.push_back(*added);
+}
+
+void EditShooter(Gui& gui, LevelFile& level, LevelElement& shooter) {
+    Gui::Caption("Colour");
+    PickColor(gui, "Colour", shooter.color);
+    if (shooter.kind == ElementKind::ICE) EditCounter("Bullets", shooter.count, ICE_STEP);
+    if (shooter.kind == ElementKind::BOX) EditCounter("Choices", shooter.count, 1);
+    if (shooter.kind == ElementKind::CHAIN) {
+        Gui::Caption("Freed by");
+        PickColor(gui, "Freed by", shooter.chainColor);
+    }
+    if (shooter.kind == ElementKind::ZIP) {
+        Gui::Caption("Bag");
+        ImGui::Checkbox("Starts open", &shooter.isUnzipped);
+    }
+    for (KeyAndLock& tie : level.locks) {
+        if (tie.key != shooter.cell && tie.lock != shooter.cell) continue;
+        Gui::Caption(tie.key == shooter.cell ? "Key" : "Lock");
+        PickColor(gui, "Key", tie.color);
+    }
+}
+
+}  // namespace
+
+void BrushSection(Gui& gui, Brush& brush) {
+    Gui::Heading("Brush");
+    const char* hint = "";
+    int column = 0;
+    for (const ToolTile& tile : TILES) {
+        if (column++ % TILES_PER_LINE != 0) ImGui::SameLine(0, TILE_GAP);
+        const bool isChosen = brush.tool == tile.tool && (tile.tool != Tool::PAINT || brush.kind == tile.kind);
+        if (isChosen) hint = tile.hint;
+        if (!gui.Tile(tile.label, tile.picture, isChosen)) continue;
+        brush.tool = tile.tool;
+        brush.kind = tile.kind;
+        brush.firstEnd.reset();
+    }
+    PickColor(gui, "Brush", brush.color);
+    Gui::Paragraph(Gui::FAINT, hint);
+}
+
+void CellSection(Gui& gui, const Brush& brush, Design& design) {
+    LevelElement* element = brush.selected ? design.level.At(*brush.selected) : nullptr;
+    if (!element) {
+        Gui::Heading("Cell");
+        Gui::Paragraph(Gui::FAINT, "Paint or select a cell to set its values.");
+        return;
+    }
+    const auto* tile = std::ranges::find(TILES, element->kind, &ToolTile::kind);
+    Gui::Heading(fmt::format("{} at row {}, column {}", tile->label, element->cell.row, element->cell.column).c_str());
+    if (element->kind == ElementKind::TUNNEL) EditTunnel(gui, *element);
+    if (element->IsShooter()) EditShooter(gui, design.level, *element);
+}
+
+void BoardSection(Gui& gui, Desk& desk, Design& design) {
+    Gui::Heading("Board");
+    gui.Numbers("Rows", design.level.rows, 1, LevelFile::MAX_SIDE);
+    gui.Numbers("Columns", design.level.columns, 1, LevelFile::MAX_SIDE);
+
+    std::vector<COLOR>& dealt = desk.dealtColors;
+    Gui::Caption("To deal");
+    const auto toggled = gui.Colors("To deal", [&dealt](COLOR color) { return std::ranges::count(dealt, color) > 0; });
+    if (toggled && std::erase(dealt, *toggled) == 0) dealt.push_back(*toggled);
+
+    const float third = (ImGui::GetContentRegionAvail().x - 2 * ImGui::GetStyle().ItemSpacing.x) / 3;
+    if (gui.Button("Generate", third)) Workbench::Generate(design, desk.brush.color);
+    Gui::Tip("Puts a piglet on every empty cell.");
+    ImGui::SameLine();
+    if (gui.Button("Deal colours", third)) Workbench::DealColors(design, dealt);
+    Gui::Tip("Shares the ringed colours evenly, and at random, among the piglets on the board.");
+    ImGui::SameLine();
+    if (gui.Button("Clear", third)) Workbench::Clear(design);
+    Gui::Tip("Empties the board.");
+}
+
+}  // namespace tindrel
