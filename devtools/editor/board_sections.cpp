@@ -12,7 +12,7 @@ using Tool = Brush::Tool;
 constexpr int TILES_PER_LINE = 5;
 constexpr float TILE_GAP = 6;
 constexpr float QUEUE_CHIP = 22;
-constexpr float DIRECTION_WIDTH = 68;
+constexpr float DIRECTION_WIDTH = 72;
 constexpr int ICE_STEP = 25;
 
 struct ToolTile {

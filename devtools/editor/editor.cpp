@@ -1,7 +1,6 @@
 #include "editor/editor.h"
 
 #include <SDL.h>
-#include <backends/imgui_impl_sdl.h>
 #include <fmt/format.h>
 
 #include "foundation/number_text.h"
@@ -93,7 +92,7 @@ glm::ivec2 Editor::ViewSize() const {
 }
 
 bool Editor::TakeEvent(const SDL_Event& event) {
-    ImGui_ImplSDL2_ProcessEvent(&event);
+    _gui.Post(event);
     if (event.type == SDL_QUIT) _fileBar.AfterUnsavedWork([this] { _window.Close(); });
     return true;
 }

@@ -18,13 +18,14 @@ namespace {
 
 constexpr float FONT_SIZE = 19;
 constexpr float ROUNDING = 7;
+constexpr float RING_WIDTH = 2;
 constexpr float CAPTION_WIDTH = 88;
-constexpr float NARROW_GAP = 4;
+constexpr float NARROW_GAP = 3;
 constexpr float TIP_WIDTH = 340;
 
-constexpr Vec2 TILE_SIZE{72, 68};
-constexpr float ICON_SIDE = 40;
-constexpr int ICON_PIXELS = 80;
+constexpr Vec2 TILE_SIZE{75, 72};
+constexpr float ICON_SIDE = 44;
+constexpr int ICON_PIXELS = 88;
 
 constexpr Rgba PANEL = Hex(0x1B1940);
 constexpr Rgba CONTROL = Hex(0x353A80);
@@ -65,11 +66,6 @@ float ShareOfLine(int count) {
     return std::floor((ImGui::GetContentRegionAvail().x + NARROW_GAP) / static_cast<float>(count)) - NARROW_GAP;
 }
 
-void OutlineItem(Rgba color) {
-    ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), Gui::Ink(color), ROUNDING, 0,
-                                        2.5f);
-}
-
 }  // namespace
 
 Gui::Gui(SDL_Window* window) {
@@ -91,7 +87,20 @@ Gui::~Gui() {
     ImGui::DestroyContext();
 }
 
+/// ImGui only sees which keys are down when a frame begins, so a release waits if a key has just been pressed.
+void Gui::FeedEvents() {
+    for (bool hasPress = false; !_events.empty(); _events.pop_front()) {
+        const SDL_Event& event = _events.front();
+        if (event.type == SDL_KEYUP && hasPress) return;
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        if (event.type != SDL_KEYDOWN) continue;
+        hasPress = true;
+        ImGui::GetIO().KeyCtrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+    }
+}
+
 void Gui::Draw(const std::function<void()>& layOut) {
+    FeedEvents();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // The back end asks for the pointer's place on the desktop, which SDL does not renew when a program moves it.
@@ -165,7 +174,7 @@ bool Gui::Tile(const char* label, const char* picture, bool isChosen) {
     const Rgba ground = isChosen ? CHOSEN : CONTROL;
     list.AddRectFilled(Im(corner), Im(corner + TILE_SIZE), Ink(ImGui::IsItemHovered() ? Lit(ground) : ground),
                        ROUNDING);
-    if (isChosen) OutlineItem(ACCENT);
+    if (isChosen) list.AddRect(Im(corner + 1.0f), Im(corner + TILE_SIZE - 1.0f), Ink(ACCENT), ROUNDING, 0, RING_WIDTH);
 
     const Vec2 native = Picture(picture).NativeSize();
     const Vec2 half = native / std::max({native.x, native.y, 1.0f}) * (ICON_SIDE / 2);
@@ -176,17 +185,17 @@ bool Gui::Tile(const char* label, const char* picture, bool isChosen) {
 }
 
 bool Gui::Chip(ImU32 ink, float side, bool isChosen, const char* mark) {
-    constexpr float MARGIN = 2;
-    const Vec2 corner = FromIm(ImGui::GetCursorScreenPos());
-    const bool isClicked = ImGui::InvisibleButton("chip", {side, side});
+    const Vec2 size{side, std::max(side, ImGui::GetFrameHeight())};
+    const Vec2 middle = FromIm(ImGui::GetCursorScreenPos()) + size / 2.0f;
+    const bool isClicked = ImGui::InvisibleButton("chip", Im(size));
 
     ImDrawList& list = *ImGui::GetWindowDrawList();
-    const Vec2 middle = corner + side / 2;
-    list.AddCircleFilled(Im(middle), side / 2 - MARGIN, ink);
-    if (isChosen || ImGui::IsItemHovered())
-        list.AddCircle(Im(middle), side / 2 + 1, Ink(isChosen ? WHITE : FAINT), 0, 2.5f);
+    const float radius = side / 2 - 1;
+    const bool isRinged = isChosen || ImGui::IsItemHovered();
+    list.AddCircleFilled(Im(middle), isRinged ? radius - RING_WIDTH - 1 : radius, ink);
+    if (isRinged) list.AddCircle(Im(middle), radius, Ink(isChosen ? WHITE : FAINT), 0, RING_WIDTH);
     if (*mark != '\0') {
-        list.AddCircleFilled(Im(middle), side / 3.4f, Ink(Kit::NAVY));
+        list.AddCircleFilled(Im(middle), side / 3, Ink(Kit::NAVY));
         list.AddText(Im(middle - FromIm(ImGui::CalcTextSize(mark)) / 2.0f), Ink(WHITE), mark);
     }
     return isClicked;

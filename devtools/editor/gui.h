@@ -1,19 +1,19 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <SDL_events.h>
 #include <imgui.h>
 
 #include "engine/core/math.h"
 #include "engine/core/rgba.h"
 #include "engine/render/gl.h"
 #include "foundation/configs.h"
-
-struct SDL_Window;
 
 namespace tindrel {
 
@@ -30,6 +30,8 @@ public:
     Gui(const Gui&) = delete;
     Gui& operator=(const Gui&) = delete;
     ~Gui();
+
+    void Post(const SDL_Event& event) { _events.push_back(event); }
 
     /// Lays the widgets out and draws them over what the window holds.
     void Draw(const std::function<void()>& layOut);
@@ -65,8 +67,10 @@ public:
     Vec2 PlaceOf(const std::string& name) const { return _places.at(name); }
 
 private:
+    void FeedEvents();
     ImTextureID TextureOf(const std::string& picture);
 
+    std::deque<SDL_Event> _events;
     std::map<std::string, GlTexture> _textures;
     std::map<std::string, Vec2> _places;
 };

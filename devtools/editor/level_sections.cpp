@@ -8,10 +8,10 @@ namespace {
 
 constexpr int GROUP_ROWS = Configs::MAX_BLOCK_ROW_IN_GROUP;
 constexpr int MAX_DECIMATE = 4;
-constexpr float DIFFICULTY_WIDTH = 92;
-constexpr float GROUP_CHIP = 23;
+constexpr float DIFFICULTY_WIDTH = 96;
+constexpr float GROUP_CHIP = 20;
 constexpr float GROUP_GAP = 1;
-constexpr int GROUPS_PER_LINE = 12;
+constexpr int GROUPS_PER_LINE = 14;
 constexpr char GROUP_PAYLOAD[] = "group";
 constexpr const char* ROUTE_NAMES[] = {"Loop", "Lane 0", "Lane 1"};
 
@@ -113,6 +113,7 @@ void BeltSection(Gui& gui, Desk& desk, const Document& document, Design& design)
 void GroupsSection(Gui& gui, Design& design) {
     Gui::Heading("Colour groups");
     Gui::Paragraph(Gui::FAINT, "Drag to reorder. Click one in a lane to hide it.");
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, 0});
     float lineStart = 0;
     for (int index = 0, inRoute = 0; index < std::ssize(design.level.groups); ++index, ++inRoute) {
         const int route = design.RouteOfGroup(index);
@@ -127,6 +128,7 @@ void GroupsSection(Gui& gui, Design& design) {
         }
         EditGroup(gui, design, index);
     }
+    ImGui::PopStyleVar();
     if (gui.Button("Rebuild shooter list", -FLT_MIN)) Workbench::RebuildShooterList(design);
     Gui::Tip("Lists the piglets from the front of the board to its back, and lines the groups up to match.");
 }

@@ -20,7 +20,7 @@ public:
     explicit Designer(const std::filesystem::path& assets) : editor({.assets = assets}) { RunFrames(2); }
 
     void Await(const std::function<bool()>& condition, std::string_view what) {
-        constexpr int FRAMES_OF_PATIENCE = 3000;
+        constexpr int FRAMES_OF_PATIENCE = 1200;
         int frames = 0;
         editor.Run([&] { return condition() || ++frames == FRAMES_OF_PATIENCE; });
         if (frames == FRAMES_OF_PATIENCE) throw std::runtime_error(fmt::format("still waiting for {}", what));
@@ -41,8 +41,9 @@ public:
     Vec2 PlaceOf(Cell cell) const { return ViewOverlay::CellPlace(editor.Document().Current().level, cell); }
 
     /// Events arrive in order, so the text is there once a key that is pressed after it is.
-    void Type(const std::string& text) {
-        Do(fmt::format("type {} && xdotool keydown F1", text), [] { return ImGui::IsKeyDown(SDL_SCANCODE_F1); });
+    void Enter(const std::string& text) {
+        Do(fmt::format("type {} && xdotool key Return keydown F1", text),
+           [] { return ImGui::IsKeyDown(SDL_SCANCODE_F1); });
         Do("keyup F1", [] { return !ImGui::IsKeyDown(SDL_SCANCODE_F1); });
     }
 
@@ -86,9 +87,11 @@ TEST_F(EditorTest, ALevelPaintedWithRealClicksIsTriedSavedAndWonInTheGame) {
         designer.Await([] { return LevelPlay::BoardElements().size() == 4; }, "the pair to leave");
         designer.Press({"Stop", "Name"});
 
-        designer.Type("Level03");
-        designer.Press({"Save"});
+        designer.Enter("Level03");
         ASSERT_EQ(designer.editor.Document().Name(), "Level03");
+
+        designer.Press({"Hard", "Save"});
+        EXPECT_FALSE(designer.editor.Document().IsModified());
     }
 
     EXPECT_THAT(
