@@ -114,10 +114,11 @@ void DealColors(Design& design, const std::vector<Configs::COLOR>& colors) {
     bench.points.availableColors = colors;
     bench.points.ShuffleAndAssignColors();
     bench.ReadBoard(design.level);
-    design.Settle();
+    RebuildShooterList(design);
 }
 
 void RebuildShooterList(Design& design) {
+    design.Settle();
     const Bench bench(design.level);
     bench.points.RebuildLevelShooters();
     // The grid knows nothing of the tunnels' queues.

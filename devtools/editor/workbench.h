@@ -12,7 +12,8 @@ void Generate(Design& design, Configs::COLOR color);
 
 void Clear(Design& design);
 
-/// Shares the colours evenly and at random among the piglets on the board. No colours stand for all of them.
+/// Shares the colours evenly and at random among the piglets on the board, and lines the belt up anew.
+/// An empty list stands for all colours.
 void DealColors(Design& design, const std::vector<Configs::COLOR>& colors);
 
 /// Lists the shooters from the front of the board to its back, then those in tunnels, and puts the belt's groups in

@@ -215,6 +215,11 @@ TEST_F(WorkbenchTest, TheRebuiltListRunsFromTheFrontOfTheBoard) {
     Edit([](Design& design) { design.MoveGroup(7, 0); });
     Edit(Workbench::RebuildShooterList);
     EXPECT_EQ(Groups(), "Ye Ye Re Re Gr Gr Pu Pu");
+
+    Edit([](Design& design) { Workbench::DealColors(design, {}); });
+    for (const LevelElement& shooter : Level().elements) {
+        EXPECT_EQ(Level().groups.at(4 * shooter.cell.row + 2 * shooter.cell.column).Color, shooter.color);
+    }
 }
 
 TEST_F(WorkbenchTest, AReshapedBeltIsSavedBesideItsOriginal) {
