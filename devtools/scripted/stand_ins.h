@@ -109,13 +109,12 @@ public:
     int apiLevel = 33;
     bool hasVibrator = true;
     std::vector<std::int64_t> vibrations;  ///< The length of each pulse asked for.
-    int cancelledVibrations = 0;
     std::vector<std::string> startedActivities;
 
     bool Vibrate(std::int64_t milliseconds) override;
     bool Vibrate() override;
     bool Vibrate(std::span<const std::int64_t> pattern, int repeat) override;
-    void CancelVibration() override { ++cancelledVibrations; }
+    void CancelVibration() override {}
     bool HasVibrator() override { return hasVibrator; }
     Reachability NetworkReachability() const override { return reachability; }
     int AndroidApiLevel() const override { return apiLevel; }

@@ -13,7 +13,7 @@ enum class Reachability { NOT_REACHABLE, CARRIER_DATA_NETWORK, LOCAL_AREA_NETWOR
 /// The phone itself: its vibrator, its network and its system screens.
 class Device : public Facility {
 public:
-    /// The vibrations return false on a device that cannot vibrate. Times are milliseconds.
+    /// The vibrations return false when the vibrator fails. Times are milliseconds.
     virtual bool Vibrate(std::int64_t milliseconds) = 0;
 
     /// For as long as is usual on the device.

@@ -114,6 +114,13 @@ TEST_F(DesktopPlatformTest, TheReviewIsUnavailableAndTheDeviceIdIsKept) {
     EXPECT_EQ(DesktopPlatform(data.Path()).Parts().attribution.DeviceId(), id);
 }
 
+TEST_F(DesktopPlatformTest, HavingNoHapticsIsNoFailure) {
+    if (Platform::Device().HasVibrator()) GTEST_SKIP() << "this machine has some";
+    const std::int64_t pattern[] = {0, 10};
+    EXPECT_TRUE(Platform::Device().Vibrate(15));
+    EXPECT_TRUE(Platform::Device().Vibrate(pattern, 0));
+}
+
 TEST_F(DesktopPlatformTest, BrokenSettingsAreLoggedAndLeftEmpty) {
     EXPECT_FALSE(Platform::Settings().androidAdUnits.rewarded.empty());
     EXPECT_EQ(ServiceSettings::Parse(R"({"remoteUrl": "https://example.invalid", "adUnits": 3})").remoteUrl, "");

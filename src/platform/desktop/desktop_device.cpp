@@ -40,8 +40,10 @@ public:
 
     bool IsPresent() const { return _haptic != nullptr; }
 
-    void Play(std::chrono::milliseconds length) {
-        if (_haptic) SDL_HapticRumblePlay(_haptic.get(), RUMBLE_STRENGTH, static_cast<Uint32>(length.count()));
+    /// False when the haptic device fails. With none there is nothing to fail.
+    bool Play(std::chrono::milliseconds length) {
+        return !_haptic ||
+               SDL_HapticRumblePlay(_haptic.get(), RUMBLE_STRENGTH, static_cast<Uint32>(length.count())) == 0;
     }
     void Stop() {
         if (_haptic) SDL_HapticRumbleStop(_haptic.get());
@@ -56,10 +58,8 @@ DesktopDevice::DesktopDevice() = default;
 DesktopDevice::~DesktopDevice() = default;
 
 bool DesktopDevice::Vibrate(std::int64_t milliseconds) {
-    if (!HasVibrator()) return false;
     _pattern = {};
-    _rumbler->Play(StepLength(milliseconds));
-    return true;
+    return Motor().Play(StepLength(milliseconds));
 }
 
 bool DesktopDevice::Vibrate() {
@@ -67,7 +67,6 @@ bool DesktopDevice::Vibrate() {
 }
 
 bool DesktopDevice::Vibrate(std::span<const std::int64_t> pattern, int repeat) {
-    if (!HasVibrator()) return false;
     _pattern = {.steps = {pattern.begin(), pattern.end()}, .repeat = repeat};
     return true;
 }
@@ -78,8 +77,7 @@ void DesktopDevice::CancelVibration() {
 }
 
 bool DesktopDevice::HasVibrator() {
-    if (!_rumbler) _rumbler = std::make_unique<Rumbler>();
-    return _rumbler->IsPresent();
+    return Motor().IsPresent();
 }
 
 Reachability DesktopDevice::NetworkReachability() const {
@@ -103,7 +101,7 @@ void DesktopDevice::Pump() {
 
     const std::chrono::milliseconds length = StepLength(_pattern.steps[_pattern.next]);
     const bool isPulse = _pattern.next % 2 == 1;
-    if (isPulse) _rumbler->Play(length);
+    if (isPulse) Motor().Play(length);
     _pattern.due = now + length;
     if (++_pattern.next == _pattern.steps.size() && _pattern.repeat >= 0) {
         _pattern.next = static_cast<std::size_t>(_pattern.repeat);
@@ -113,6 +111,11 @@ void DesktopDevice::Pump() {
 void DesktopDevice::EndRun() {
     CancelVibration();
     _rumbler.reset();
+}
+
+DesktopDevice::Rumbler& DesktopDevice::Motor() {
+    if (!_rumbler) _rumbler = std::make_unique<Rumbler>();
+    return *_rumbler;
 }
 
 }  // namespace tindrel

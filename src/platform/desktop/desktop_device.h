@@ -8,8 +8,8 @@
 
 namespace tindrel {
 
-/// A desktop in a phone's place. It vibrates through the first haptic device that can rumble, is online when a network
-/// interface is, and only logs what would open a system screen.
+/// A desktop in a phone's place. It vibrates through the first haptic device that can rumble, and quietly does not
+/// where there is none. It is online when a network interface is, and only logs what would open a system screen.
 class DesktopDevice final : public Device {
 public:
     DesktopDevice();
@@ -37,7 +37,10 @@ private:
         std::chrono::steady_clock::time_point due;
     };
 
-    std::unique_ptr<Rumbler> _rumbler;  ///< Looked for at the first use.
+    /// Looked for at the first use.
+    Rumbler& Motor();
+
+    std::unique_ptr<Rumbler> _rumbler;
     Pattern _pattern;
 };
 
