@@ -12,8 +12,8 @@ constexpr Rgba GOLD = Hex(0xFFE680);
 constexpr OverLife SWELL{.birth = 0, .peak = 1, .death = 0, .peakAt = 0.35f};
 constexpr OverLife FADE_LATE{.death = 0, .peakAt = 0.7f};
 
-ParticleEffect& AddEffect(Node& parent, std::vector<Emitter> emitters, ParticleEffect::Options options = {}) {
-    auto& effect = parent.AddChild("effect").Add<ParticleEffect>(std::move(emitters), options);
+ParticleEffect& AddEffect(Node& parent, std::vector<Emitter> emitters, bool playOnEnable = false) {
+    auto& effect = parent.AddChild("effect").Add<ParticleEffect>(std::move(emitters), playOnEnable);
     effect.Order = DrawOrder::EFFECTS;
     return effect;
 }
@@ -94,7 +94,7 @@ ParticleEffect& AddGlints(Node& parent) {
         .alphaOverLife = {},
         .spin = {-60, 60},
     };
-    return AddEffect(parent, {glints}, {.playOnEnable = true});
+    return AddEffect(parent, {glints}, /*playOnEnable=*/true);
 }
 
 ParticleEffect& AddSlotHighlight(Node& parent) {

@@ -8,29 +8,16 @@
 
 namespace tindrel {
 
-ParticleEffect::ParticleEffect(std::vector<Emitter> emitters, Options options)
-    : _particles(std::move(emitters), Particles::Space::SOLID), _options(options) {}
-
 void ParticleEffect::Play() {
-    if (!IsActiveAndEnabled()) return;
-    _particles.Play(Time::Now());
-    ScheduleDestruction();
+    if (IsActiveAndEnabled()) _particles.Play(Time::Now());
 }
 
 void ParticleEffect::Stop() {
-    if (!IsPlaying()) return;
     _particles.Stop(Time::Now());
-    ScheduleDestruction();
 }
 
-void ParticleEffect::Clear() {
-    if (!IsPlaying()) return;
-    _particles.Clear();
-    ScheduleDestruction();
-}
-
-float ParticleEffect::SecondsLeft() const {
-    return static_cast<float>(_particles.SecondsLeft(Time::Now()));
+bool ParticleEffect::IsPlaying() const {
+    return _particles.SecondsLeft(Time::Now()) > 0;
 }
 
 void ParticleEffect::Draw(WorldView& view) const {
@@ -46,18 +33,12 @@ void ParticleEffect::Draw(WorldView& view) const {
 
 void ParticleEffect::OnEnable() {
     Drawable::OnEnable();
-    if (_options.playOnEnable) Play();
+    if (_playOnEnable) Play();
 }
 
 void ParticleEffect::OnDisable() {
     Drawable::OnDisable();
     _particles.Clear();
-}
-
-void ParticleEffect::ScheduleDestruction() {
-    StopRoutine(_destruction);
-    if (!_options.destroyWhenDone || std::isinf(SecondsLeft())) return;
-    _destruction = After(Seconds(SecondsLeft()), [this] { Self().Destroy(); });
 }
 
 }  // namespace tindrel

@@ -11,13 +11,8 @@ namespace tindrel {
 /// Switching the effect off clears them.
 class ParticleEffect final : public Drawable {
 public:
-    struct Options {
-        bool playOnEnable = false;
-        bool destroyWhenDone = false;  ///< The node goes once the last particle has.
-    };
-
-    explicit ParticleEffect(std::vector<Emitter> emitters) : ParticleEffect(std::move(emitters), Options{}) {}
-    ParticleEffect(std::vector<Emitter> emitters, Options options);
+    explicit ParticleEffect(std::vector<Emitter> emitters, bool playOnEnable = false)
+        : _particles(std::move(emitters), Particles::Space::SOLID), _playOnEnable(playOnEnable) {}
 
     /// From the start. Nothing happens while the effect is switched off.
     void Play();
@@ -25,12 +20,8 @@ public:
     /// No more particles are born; those in the air live on.
     void Stop();
 
-    /// Stops, and removes those in the air as well.
-    void Clear();
-
     /// True until the last particle has gone.
-    bool IsPlaying() const { return SecondsLeft() > 0; }
-    float SecondsLeft() const;
+    bool IsPlaying() const;
 
     void Draw(WorldView& view) const override;
 
@@ -38,11 +29,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void ScheduleDestruction();
-
     Particles _particles;
-    Options _options;
-    RoutineRef _destruction;
+    bool _playOnEnable;
 };
 
 }  // namespace tindrel

@@ -19,7 +19,6 @@ public:
     bool Loop;
 
     float Volume() const { return _volume; }
-    float Pitch() const { return _pitch; }
 
     /// Clamped to 0..1.
     void SetVolume(float volume);

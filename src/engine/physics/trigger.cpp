@@ -10,6 +10,8 @@ namespace {
 /// Moments are fractions of the frame's move; this one comes before them all.
 constexpr float AT_ONCE = -1;
 
+constexpr float LONGEST_STEP = 1;
+
 bool Lists(const std::vector<const TriggerVolume*>& volumes, const TriggerVolume* volume) {
     return std::ranges::find(volumes, volume) != volumes.end();
 }
@@ -64,7 +66,7 @@ void Triggers::Step() {
 void Triggers::Sweep(TriggerSensor& sensor) {
     const Vec3 position = sensor.Self().Position();
     const Vec3 move = position - sensor._lastPosition;
-    const bool travelled = sensor._placed && glm::dot(move, move) <= sensor.LongestStep * sensor.LongestStep;
+    const bool travelled = sensor._placed && glm::dot(move, move) <= LONGEST_STEP * LONGEST_STEP;
     sensor._lastPosition = position;
     sensor._placed = true;
 

@@ -31,14 +31,12 @@ private:
 };
 
 /// Its node's position, as a point that enters and leaves volumes. It enters those that it appears in, or that appear
-/// around it. Switching it off raises no exit.
+/// around it. Switching it off raises no exit. A move of more than a world unit in one frame is a jump, and touches
+/// nothing on the way.
 class TriggerSensor final : public Component, public Roster<TriggerSensor> {
 public:
     Event<TriggerVolume&> OnTriggerEnter;
     Event<TriggerVolume&> OnTriggerExit;
-
-    /// A longer move within one frame, in world units, is a jump and touches nothing on the way.
-    float LongestStep = 1;
 
 private:
     friend class TriggerVolume;

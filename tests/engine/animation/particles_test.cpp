@@ -57,23 +57,22 @@ TEST_F(ParticlesTest, AFlowHoldsSteadyAndDrainsOnceStopped) {
     EXPECT_NEAR(particles.SecondsLeft(86401.05), 1, 1e-6);
 }
 
-TEST_F(ParticlesTest, AnEffectTakesItsNodeAlongOnceTheLastParticleHasGone) {
+TEST_F(ParticlesTest, AnEffectPlaysUntilTheLastParticleHasGone) {
     const auto play = [](const Emitter& emitter) {
-        const ParticleEffect::Options options{.playOnEnable = true, .destroyWhenDone = true};
-        return Ref(&NewNode().Add<ParticleEffect>(std::vector{emitter}, options));
+        return Ref(&NewNode().Add<ParticleEffect>(std::vector{emitter}, /*playOnEnable=*/true));
     };
     const Ref<ParticleEffect> burst = play({.burst = 5, .life = {0.5f, 1}});
     const Ref<ParticleEffect> flow = play({.rate = 5});
     RunFor(0.9);
     EXPECT_TRUE(burst->IsPlaying());
     RunFor(1);
-    EXPECT_FALSE(burst);
+    EXPECT_FALSE(burst->IsPlaying());
 
     flow->Stop();
     RunFor(0.9);
     EXPECT_TRUE(flow->IsPlaying());
     RunFor(0.2);
-    EXPECT_FALSE(flow);
+    EXPECT_FALSE(flow->IsPlaying());
 }
 
 }  // namespace
