@@ -71,4 +71,23 @@ void LoopbackServer::Serve(const std::stop_token& stop) {
     }
 }
 
+SelfSignedServer::SelfSignedServer(const std::filesystem::path& folder) : _output(nullptr, pclose) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    const std::string command = fmt::format(
+        "cd '{}' && exec 2>/dev/null && openssl req -x509 -newkey ed25519 -noenc -keyout key.pem -out cert.pem "
+        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 && "
+        "exec openssl s_server -key key.pem -cert cert.pem -no_dhe -WWW -accept 127.0.0.1:0 -naccept 1",
+        folder.string());
+    _output.reset(popen(command.c_str(), "r"));
+
+    // It tells its port once it is ready.
+    if (!_output || std::fscanf(_output.get(), " ACCEPT 127.0.0.1:%d", &_port) != 1) {
+        throw std::runtime_error("no HTTPS server");
+    }
+}
+
+std::string SelfSignedServer::Url() const {
+    return fmt::format("https://127.0.0.1:{}/remote.json", _port);
+}
+
 }  // namespace tindrel

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -28,6 +31,19 @@ private:
     int _port = 0;
     std::promise<void> _requested;
     std::jthread _thread;
+};
+
+/// A real HTTPS server on a free port of this machine, whose certificate is in order but for being signed by itself.
+/// It serves the files of a folder to one client, and must have had that client before it is destroyed.
+class SelfSignedServer {
+public:
+    explicit SelfSignedServer(const std::filesystem::path& folder);
+
+    std::string Url() const;
+
+private:
+    std::unique_ptr<FILE, int (*)(FILE*)> _output;
+    int _port = 0;
 };
 
 }  // namespace tindrel

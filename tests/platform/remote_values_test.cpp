@@ -72,6 +72,16 @@ TEST_F(RemoteValuesTest, ABadAnswerFaultsTheFetchWithOneLogLine) {
     }
 }
 
+TEST_F(RemoteValuesTest, AServerWithAnUntrustedCertificateIsNotBelieved) {
+    data.Write("remote.json", R"({"n": 1})");
+    const SelfSignedServer server(data.Path());
+    Use(server.Url());
+
+    EXPECT_EQ(FetchAndActivate(), FetchOutcome::FAULTED);
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("peer certificate")));
+    EXPECT_FALSE(remote->Holds("n"));
+}
+
 TEST_F(RemoteValuesTest, NeitherFramesNorQuittingWaitForAServerThatHangs) {
     LoopbackServer server("");
     Use(server.Url(), 24h);

@@ -115,6 +115,24 @@ TEST_F(StoreTest, CorruptFilesAreKeptAsideAndPlayStartsAfresh) {
     }
 }
 
+TEST_F(StoreTest, AFileThatCannotBeReadIsNeitherMovedNorOverwritten) {
+    SaveCoins(900);
+    // Permissions would not stop a test that runs as root; a folder in the place of the journal does.
+    const fs::path obstacle = file.string() + "-wal";
+    fs::create_directory(obstacle);
+    {
+        Store unread(file);
+        EXPECT_FALSE(unread.Has("coins"));
+        fs::remove(obstacle);
+
+        unread.SetInt("coins", 40);
+        EXPECT_FALSE(unread.Commit());
+        EXPECT_EQ(unread.GetInt("coins"), 40);
+    }
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Cannot open the saved game")));
+    EXPECT_EQ(Store(file).GetInt("coins"), 900);
+}
+
 TEST_F(StoreTest, AFullDiskIsLoggedOnceAndTheWritesAreTriedAgain) {
     for (const int before : {0, 5}) {
         SCOPED_TRACE(before == 0 ? "first launch" : "later launch");
