@@ -1,12 +1,21 @@
 #include "app/app.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "content/content.h"
 #include "foundation/configs.h"
 
 namespace tindrel {
 
 std::filesystem::path App::StoreFileIn(const std::filesystem::path& dataFolder) {
-    std::filesystem::create_directories(dataFolder);
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("The game cannot be saved in {} ({}).", dataFolder.string(), error.message()));
+    }
     return dataFolder / "player.db";
 }
 

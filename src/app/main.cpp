@@ -4,11 +4,18 @@
 #include <CLI/CLI.hpp>
 
 #include "app/desktop_game.h"
+#include "engine/core/assets.h"
 
 namespace {
 
 constexpr int SMALLEST_SIDE = 180;
 constexpr int LARGEST_SIDE = 8192;
+
+/// Without them there is not even a font to say so in the window.
+void RequireAssets() {
+    const std::filesystem::path folder = tindrel::Assets::PackagedFolder();
+    if (!is_directory(folder)) throw std::runtime_error("The game's assets are missing from " + folder.string() + ".");
+}
 
 int Play(int argc, char** argv) {
     tindrel::DesktopGame::Options options;
@@ -27,6 +34,7 @@ int Play(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
     if (*sizeOption) options.size = {size[0], size[1]};
 
+    RequireAssets();
     tindrel::DesktopGame(options).Run();
     return EXIT_SUCCESS;
 }

@@ -20,7 +20,9 @@ AdUnitIds ReadAdUnits(const nlohmann::json& units) {
 }  // namespace
 
 ServiceSettings ServiceSettings::Packaged() {
-    return Parse(ReadFile(Assets::PackagedFolder() / SETTINGS_FILE).value_or(""));
+    if (const auto text = ReadFile(Assets::PackagedFolder() / SETTINGS_FILE)) return Parse(*text);
+    Log::Error("Missing asset \"{}\"", SETTINGS_FILE);
+    return {};
 }
 
 ServiceSettings ServiceSettings::Parse(std::string_view text) {

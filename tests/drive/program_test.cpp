@@ -1,35 +1,17 @@
 // The real tindrel-drive, as a shell sees it.
 
-#include <cstdlib>
-
-#include <fmt/format.h>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include "engine/core/assets.h"
-#include "engine/core/temporary_folder.h"
+#include "support/program_fixture.h"
 
 namespace tindrel {
 namespace {
 
 using testing::HasSubstr;
 
-class ProgramTest : public testing::Test {
+class ProgramTest : public ProgramFixture {
 protected:
-    /// Runs in the temporary folder with no display, and returns the exit status.
     int Drive(std::string_view options, std::string_view script) const {
-        folder.Write("script", script);
-        const std::string command =
-            fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY '{}' {} < script > out 2> err",
-                        folder.Path().string(), TINDREL_DRIVE_PROGRAM, options);
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return Run(Built("tindrel-drive"), options, script);
     }
-
-    std::string Read(std::string_view name) const { return ReadFile(folder.Path() / name).value_or(""); }
-
-    TemporaryFolder folder;
 };
 
 TEST_F(ProgramTest, DataLastsOnlyInAFolderThatIsNamed) {

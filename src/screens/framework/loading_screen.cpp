@@ -8,6 +8,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/sfx_manager.h"
 #include "foundation/user_data.h"
+#include "foundation/utils.h"
 #include "gameplay/flow/game_manager.h"
 #include "screens/framework/ui_manager.h"
 #include "services/sdk/qv_data.h"
@@ -74,7 +75,7 @@ void LoadingScreen::OnStart() {
     Tweens::Progress(*this, LOADING_TIME_OUT, [this](float progress) { ShowProgress(progress); })
         .SetEase(Ease::LINEAR)
         .OnComplete(this, [this] { ForceDoneLoad(); });
-    UserData::SetPlayCount(UserData::PlayCount() + 1);
+    UserData::SetPlayCount(Utils::SaturatingAdd(UserData::PlayCount(), 1));
 
     float delay = 0;
     for (Rect* icon : _parts.loadingIcons) {

@@ -1,0 +1,50 @@
+// The real tindrel, as a shell sees it.
+
+#include "engine/core/store.h"
+#include "support/program_fixture.h"
+
+namespace tindrel {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+class MainTest : public ProgramFixture {
+protected:
+    void ExpectRefusal(std::string_view options, const std::string& opening) const {
+        EXPECT_EQ(Run(program, options), EXIT_FAILURE);
+        EXPECT_THAT(Read("err"), MatchesRegex(opening + "[^\n]*\n"));
+    }
+
+    std::filesystem::path program = Built("tindrel");
+};
+
+TEST_F(MainTest, HelpAndVersionNeedNoDisplay) {
+    EXPECT_EQ(Run(program, "--help"), EXIT_SUCCESS);
+    EXPECT_THAT(Read("out"), HasSubstr("--size WxH"));
+    EXPECT_EQ(Run(program, "--version"), EXIT_SUCCESS);
+    EXPECT_THAT(Read("out"), MatchesRegex("Tindrel [0-9.]+\n"));
+}
+
+TEST_F(MainTest, ABadSizeIsNamed) {
+    for (const char* options : {"--size 540", "--size 0x0", "--size axb", "--size 99999x500"}) {
+        EXPECT_GT(Run(program, options), 0);
+        EXPECT_THAT(Read("err"), HasSubstr("--size")) << options;
+    }
+}
+
+TEST_F(MainTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
+    ExpectRefusal("", "There is no display");
+
+    const Store firstCopy(folder.Path() / "saves" / "player.db");
+    ExpectRefusal("--data saves", "Tindrel is already running");
+    ExpectRefusal("--data saves/player.db", "The game cannot be saved in saves/player.db");
+
+    program = folder.Path() / "bin" / "tindrel";
+    create_directory(program.parent_path());
+    copy_file(Built("tindrel"), program);
+    ExpectRefusal("", "The game's assets are missing");
+}
+
+}  // namespace
+}  // namespace tindrel

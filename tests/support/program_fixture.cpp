@@ -1,0 +1,30 @@
+#include "support/program_fixture.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+
+#include "engine/core/assets.h"
+
+namespace tindrel {
+
+std::filesystem::path ProgramFixture::Built(std::string_view name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / name;
+}
+
+int ProgramFixture::Run(const std::filesystem::path& program, std::string_view options, std::string_view input) const {
+    folder.Write("in", input);
+    const std::string command = fmt::format(
+        "cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME='{0}' SDL_VIDEODRIVER=x11 "
+        "'{1}' {2} < in > out 2> err",
+        folder.Path().string(), program.string(), options);
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ProgramFixture::Read(std::string_view name) const {
+    return ReadFile(folder.Path() / name).value_or("");
+}
+
+}  // namespace tindrel
