@@ -1,12 +1,11 @@
 #include "foundation/user_data.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "engine/core/store.h"
 #include "engine/core/time.h"
 #include "foundation/event_manager.h"
+#include "foundation/number_text.h"
 #include "foundation/reporting.h"
 #include "foundation/text_utils.h"
 #include "foundation/utils.h"
@@ -24,10 +23,7 @@ bool ReadFlag(std::string_view key, bool fallback) {
 
 /// 0 for a text that is not a whole number.
 std::int64_t ReadTime(std::string_view key) {
-    const std::string text = Store::Get().GetString(key);
-    const char* end = text.data() + text.size();
-    std::int64_t time = 0;
-    return std::from_chars(text.data(), end, time).ptr == end ? time : 0;
+    return ParseNumber<std::int64_t>(Store::Get().GetString(key)).value_or(0);
 }
 
 bool HasCooledDown(std::int64_t lastTime) {

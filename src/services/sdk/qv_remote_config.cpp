@@ -1,9 +1,8 @@
 #include "services/sdk/qv_remote_config.h"
 
-#include <charconv>
-
 #include "data/json_reader.h"
 #include "engine/core/assets.h"
+#include "foundation/number_text.h"
 #include "services/sdk/qv_utils.h"
 
 namespace tindrel::QuorvaneSDK {
@@ -33,11 +32,7 @@ void ReadEntry(const JsonReader& item, std::vector<RemoteConfigData>& data) {
 }  // namespace
 
 std::optional<int> RemoteConfigData::DefaultAsInt() const {
-    int number = 0;
-    const char* end = defaultValue.data() + defaultValue.size();
-    const auto parsed = std::from_chars(defaultValue.data(), end, number);
-    if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
-    return number;
+    return ParseNumber<int>(defaultValue);
 }
 
 std::optional<QV_RemoteConfig> QV_RemoteConfig::Load(std::string_view resource) {
