@@ -1,5 +1,6 @@
 #include "levels/curve.h"
 
+#include <deque>
 #include <map>
 
 #include "levels/dice.h"
@@ -29,6 +30,8 @@ constexpr Knot HARD_WINS[] = {{1, 210}, {15, 210}, {200, 120}, {600, 95}};
 /// Over each run of five, a level is small and easy after the hard one and builds up to the next. By `number % 5`.
 constexpr int SIZE_RHYTHM[] = {3, -3, -1, 0, 1};
 constexpr int WINS_RHYTHM[] = {0, 50, 20, -20, -50};
+/// Nearly every strict palette of five holds white and sky blue. Those of four give pink, aqua and green their turn.
+constexpr int STRICT_COLORS[] = {MAX_DISTINCT_COLORS, 4, 4, 5, 5};
 constexpr int RHYTHM = 5;
 
 constexpr int LAST_GENTLE_LEVEL = 9;
@@ -45,6 +48,7 @@ constexpr int MAX_STANDING = 36;
 constexpr int PRACTICE_LEVELS = 2;
 constexpr int OUTLINE_REST = 8;
 constexpr int BELT_REST = 4;
+constexpr size_t PALETTE_REST = 3;
 /// A larger loop shows more colours at once, which makes a level easier.
 constexpr int SMALL_LOOP = 80;
 constexpr int MIN_NORMAL_LOOP = 90;
@@ -77,7 +81,7 @@ Challenge ChallengeOf(int number) {
         case TYPE_LEVEL::HARD: return {Around(At(HARD_WINS, number)), {500, 1000}};
         case TYPE_LEVEL::SUPPER_HARD: break;
     }
-    if (number < FIRST_CUNNING_LEVEL) return {.random = {15, 40}, .greedy = {350, 1000}};
+    if (number < FIRST_CUNNING_LEVEL) return {.random = {10, 32}, .greedy = {350, 1000}};
     return {.random = {4, 35}, .greedy = {60, 260}};
 }
 
@@ -109,6 +113,7 @@ public:
 private:
     void Remember(const LevelFile& lesson) {
         _beltUsed[lesson.belt] = _number;
+        RememberColors(lesson.ShooterColors());
         for (const Feature feature : FeaturesOf(lesson)) {
             _featureUsed[feature] = _number;
             _newest = feature;
@@ -160,12 +165,23 @@ private:
     std::vector<Configs::COLOR> ChooseColors(TYPE_LEVEL difficulty) {
         const bool isStrict = _number <= LAST_STRICT_PALETTE;
         const int wanted = At(COLORS, _number) + (difficulty == TYPE_LEVEL::NORMAL ? 0 : 1);
-        const int count = std::min(wanted, isStrict ? MAX_DISTINCT_COLORS : MAX_COLORS);
+        const int most = isStrict ? STRICT_COLORS[_number % RHYTHM] : MAX_COLORS;
+
+        std::vector<Configs::COLOR> recent;
+        for (const auto& earlier : _palettes) recent.insert(recent.end(), earlier.begin(), earlier.end());
         std::vector<Configs::COLOR> palette;
         do {
-            palette = ChoosePalette(count, isStrict, _dice);
-        } while (std::ranges::is_permutation(palette, _lastPalette));
-        return _lastPalette = palette;
+            palette = ChoosePalette(std::min(wanted, most), isStrict, recent, _dice);
+        } while (std::ranges::is_permutation(palette, _palettes.back()));
+        RememberColors(palette);
+        return palette;
+    }
+
+    void RememberColors(std::vector<Configs::COLOR> colors) {
+        std::ranges::sort(colors);
+        colors.erase(std::ranges::unique(colors).begin(), colors.end());
+        _palettes.pop_front();
+        _palettes.push_back(std::move(colors));
     }
 
     bool Suits(const BeltShape& shape, TYPE_LEVEL difficulty, int rows) const {
@@ -205,7 +221,7 @@ private:
     std::map<Feature, int> _featureUsed;
     std::map<std::string, int> _outlineUsed;
     std::map<std::string, int> _beltUsed;
-    std::vector<Configs::COLOR> _lastPalette;
+    std::deque<std::vector<Configs::COLOR>> _palettes{PALETTE_REST};
     Feature _newest = Feature::HIDDEN;
     int _practiceEnd = 0;
 };

@@ -20,7 +20,10 @@ constexpr std::pair<COLOR, COLOR> CONFUSIONS[] = {
 };
 
 constexpr COLOR DULL_COLORS[] = {GRAY, BROWN};
-constexpr int DRAWS = 4;
+constexpr int DRAWS = 12;
+/// What counts against a palette, where a colour costs 1 for each recent level that had it.
+constexpr int CONFUSION_COST = 3;
+constexpr int DULL_COST = 4;
 
 std::vector<COLOR> Draw(int count, Dice& dice) {
     std::vector<COLOR> colors(Configs::COLOR_COUNT);
@@ -30,10 +33,12 @@ std::vector<COLOR> Draw(int count, Dice& dice) {
     return colors;
 }
 
-int Drawbacks(const std::vector<COLOR>& colors) {
-    int count = CountConfusions(colors);
-    for (const COLOR dull : DULL_COLORS) count += 2 * static_cast<int>(std::ranges::count(colors, dull));
-    return count;
+int Drawbacks(const std::vector<COLOR>& colors, std::span<const COLOR> recent) {
+    std::ptrdiff_t cost = CONFUSION_COST * CountConfusions(colors);
+    for (const COLOR color : colors) {
+        cost += DULL_COST * std::ranges::count(DULL_COLORS, color) + std::ranges::count(recent, color);
+    }
+    return static_cast<int>(cost);
 }
 
 }  // namespace
@@ -44,13 +49,13 @@ int CountConfusions(std::span<const COLOR> colors) {
         std::ranges::count_if(CONFUSIONS, [&has](const auto& pair) { return has(pair.first) && has(pair.second); }));
 }
 
-std::vector<COLOR> ChoosePalette(int count, bool isStrict, Dice& dice) {
+std::vector<COLOR> ChoosePalette(int count, bool isStrict, std::span<const COLOR> recent, Dice& dice) {
     std::vector<std::vector<COLOR>> draws;
     while (draws.size() < DRAWS) {
         std::vector<COLOR> colors = Draw(count, dice);
         if (!isStrict || CountConfusions(colors) == 0) draws.push_back(std::move(colors));
     }
-    return std::ranges::min(draws, {}, Drawbacks);
+    return std::ranges::min(draws, {}, [recent](const auto& colors) { return Drawbacks(colors, recent); });
 }
 
 }  // namespace tindrel

@@ -16,7 +16,7 @@ inline constexpr int MAX_DISTINCT_COLORS = 6;
 int CountConfusions(std::span<const Configs::COLOR> colors);
 
 /// That many different colours. With `isStrict` no two are easily confused, which needs a count of at most
-/// `MAX_DISTINCT_COLORS`; otherwise few are.
-std::vector<Configs::COLOR> ChoosePalette(int count, bool isStrict, Dice& dice);
+/// `MAX_DISTINCT_COLORS`; otherwise few are. Colours are avoided as often as `recent` lists them.
+std::vector<Configs::COLOR> ChoosePalette(int count, bool isStrict, std::span<const Configs::COLOR> recent, Dice& dice);
 
 }  // namespace tindrel

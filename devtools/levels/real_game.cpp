@@ -14,7 +14,7 @@ namespace {
 
 /// Longer than a tunnel takes to release, and a key to turn.
 constexpr double UNBLOCK_SECONDS = 0.7;
-/// Enough for a full deck to shoot all that it holds, one row in each lap of the belt being the worst that is fair.
+/// Many laps of the belt: far more than a full deck needs to shoot all that it holds.
 constexpr double LONGEST_WAIT_SECONDS = 300;
 /// A hasty player's pauses, in frames. Each game has one of these as its longest.
 constexpr int LONGEST_PAUSES[] = {2, 30, 120, 480};
@@ -34,7 +34,7 @@ public:
         }
 
         LevelPlay::UntilPlaying(_session);
-        if (LoadedLevel()->Self().Name != level.Address()) throw DriveError("the game did not load it");
+        if (LoadedLevel()->Self().Name != level.Address()) throw DriveError("it was not loaded. " + _loggedError);
         if (conditions.isDoubleSpeed) SplineMovementManager::Instance()->ToggleExtraMutiple();
     }
 

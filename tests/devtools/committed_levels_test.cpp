@@ -190,7 +190,7 @@ TEST_F(CommittedLevelsTest, EachTutorialLeadsIntoItsLevelsSolution) {
 
 TEST_F(CommittedLevelsTest, TheGeneratorMakesThemAgain) {
     const std::vector<Recipe> recipes = PlanLevels(belts, LEVEL_SEED);
-    for (const int number : {2, 13, 57, 100, 333, 595}) {
+    for (const int number : {2, 13, 57, 333, 590, 595}) {
         EXPECT_EQ(FormatLevelFile(GenerateLevel(recipes[number - 1], LEVEL_SEED).front().level),
                   FormatLevelFile(Level(number)));
     }
