@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <set>
 
-#include "data/json_reader.h"
-#include "engine/core/assets.h"
+#include "data/data_asset.h"
 #include "engine/core/log.h"
 
 namespace tindrel {
 namespace {
 
-constexpr char FILE_NAME[] = "data/daily_tasks.json";
 constexpr size_t MAX_TASKS = 5;
 constexpr size_t MAX_CHEST_REWARDS = 4;
 constexpr int MAX_AMOUNT = 99999;
@@ -125,12 +123,7 @@ DailyTaskConfigSO ReadDailyTasks(const JsonReader& root) {
 }
 
 DailyTaskConfigSO LoadDailyTasks() {
-    try {
-        if (const auto text = Assets::Read(FILE_NAME)) return ReadDailyTasks(JsonReader::Parse(*text, FILE_NAME));
-    } catch (const DataError& error) {
-        Log::Error("{}", error.what());
-    }
-    return {};
+    return LoadDataAsset("data/daily_tasks.json", ReadDailyTasks).value_or(DailyTaskConfigSO{});
 }
 
 }  // namespace tindrel

@@ -59,15 +59,10 @@ std::optional<JsonReader> JsonReader::OptionalField(std::string_view key) const 
 }
 
 void JsonReader::AllowOnly(std::initializer_list<std::string_view> keys) const {
-    for (const std::string& key : Keys()) {
+    for (const auto& field : Object().items()) {
+        const std::string& key = field.key();
         if (std::ranges::find(keys, key) == keys.end()) Fail(fmt::format("has the unknown field \"{}\"", key));
     }
-}
-
-std::vector<std::string> JsonReader::Keys() const {
-    std::vector<std::string> keys;
-    for (const auto& field : Object().items()) keys.push_back(field.key());
-    return keys;
 }
 
 std::vector<JsonReader> JsonReader::Items(size_t minCount, size_t maxCount) const {

@@ -34,8 +34,6 @@ public:
     std::optional<JsonReader> OptionalField(std::string_view key) const;
     /// Refuses any other field, so that a misspelt optional one is noticed.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
-    /// The names of this object's fields, sorted.
-    std::vector<std::string> Keys() const;
 
     /// The entries of a list.
     std::vector<JsonReader> Items(size_t minCount = 0, size_t maxCount = MAX_BYTES) const;
@@ -54,9 +52,6 @@ public:
         if (const std::optional<E> member = ParseEnum<E>(name)) return *member;
         Fail("has the unknown value \"" + name + "\"");
     }
-
-    /// The value unchecked, for a field that may be of several types.
-    const nlohmann::json& Raw() const { return *_value; }
 
     /// Refuses this value. The reason continues a sentence that begins with the value's place.
     [[noreturn]] void Fail(const std::string& reason) const;

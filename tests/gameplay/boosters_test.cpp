@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "foundation/user_data.h"
+#include "gameplay/belt/block_transfer_manager.h"
 #include "gameplay/flow/level_hud.h"
 #include "gameplay/level_fixture.h"
 #include "support/near.h"
@@ -115,6 +116,23 @@ TEST_F(BoostersTest, ASuperShotLeavesARowThatAnotherShooterHasClaimed) {
     Settle();
     EXPECT_EQ(RowsOf(COLOR::RED), 1);
     EXPECT_EQ(Controller().CountRowEmpty, 19);
+}
+
+TEST_F(BoostersTest, ALaneKeepsTheRowsThatASuperShotHasClaimedUntilTheyAreShot) {
+    Play({.board = {"Re Gr"}, .mainRows = 10, .laneRows = {30}});
+    const BlockRowController& front = *Lane(0).SplineInstances().front();
+    BlockRowController& first = *MainRows().front();
+    SuperShot(0, 0);
+    Game().Await([&first] { return first.IsEmpty; }, "the first row to be shot");
+    BlockTransferManager::Instance()->RegisterEmptyRow(first, 0);
+    EXPECT_FALSE(front.IsTransfering);
+
+    Settle();
+    EXPECT_EQ(Level().PendingBullets(COLOR::RED), 0);
+    Tap(0, 1);
+    AwaitPopup();
+    EXPECT_THAT(popups.shown, testing::ElementsAre("win"));
+    EXPECT_THAT(loggedErrors, testing::IsEmpty());
 }
 
 TEST_F(BoostersTest, TheZoomReturnsToTheLevelsOwnFitAlsoWhenTheShotOutrunsIt) {

@@ -66,6 +66,15 @@ TEST_F(LevelLoadingTest, AMissingVariantFallsBackToThePlainLevel) {
     Play({.board = {"Re"}});
     EXPECT_EQ(Level().Self().Name, "Level50");
     EXPECT_EQ(UserData::UnlockedLevel(), LEVEL);
+    EXPECT_FALSE(Game().Shows("Level50"));
+}
+
+TEST_F(LevelLoadingTest, ADeveloperSeesTheAddress) {
+    options.dev = true;
+    Remote("level_testing_config", R"({"Level": [50], "Suffix": "_b"})");
+    Write({.board = {"Gr"}}, "Level50_b");
+    Play({.board = {"Re"}});
+    EXPECT_TRUE(Game().Shows("Level50_b"));
 }
 
 TEST_F(LevelLoadingTest, TwoBrokenLevelsAreSkipped) {

@@ -166,6 +166,27 @@ TEST_F(ObstaclesTest, ATunnelRefillsItsExitBeforeAnyoneLooksForAWayOut) {
     EXPECT_TRUE(Controller().IsDoneEffect);
 }
 
+TEST_F(ObstaclesTest, ATunnelOfEachDirectionReleasesInsideTheMoveThatVacatesItsExit) {
+    const std::pair<std::vector<std::string>, Cell> boards[] = {
+        {{"right:Gr Re Ye"}, {0, 1}},
+        {{"Ye Re left:Gr"}, {0, 1}},
+        {{"Re Ye", "up:Gr .."}, {0, 0}},
+        {{"down:Gr ..", "Re ..", "Ye .."}, {1, 0}},
+    };
+    for (const auto& [board, exit] : boards) {
+        SCOPED_TRACE(board.front());
+        Play({.board = board});
+        EventManager::OnElementMovedOut->Subscribe(&popups, [](const GridData& cell, Vec3) {
+            EXPECT_EQ(At(cell.row, cell.column).Shooter()->Color(), COLOR::GREEN);
+        });
+        EXPECT_TRUE(Tap(exit.row, exit.column));
+        EventManager::OnElementMovedOut->Unsubscribe(&popups);
+        Game().Wait(0.4);
+        EXPECT_TRUE(Tap(exit.row, exit.column));
+        EXPECT_EQ(Deck(), "Re Gr .. ..");
+    }
+}
+
 TEST_F(ObstaclesTest, APairLeavesLeftFirstAndReportsTheRightOneInsideThatMove) {
     Play({.board = {".. ##", "Re Gr"}, .pairs = {{{1, 0}, {1, 1}}}});
     const Node& link = At(1, 0).ConnectedShooter()->Link()->Self();

@@ -2,6 +2,7 @@
 
 #include "content/draw_order.h"
 #include "content/palette.h"
+#include "data/level_file.h"
 #include "engine/physics/trigger.h"
 #include "engine/render/ball.h"
 #include "engine/render/sprite.h"
@@ -16,7 +17,6 @@
 namespace tindrel {
 namespace {
 
-constexpr int BLOCKS_IN_ROW = 5;
 constexpr float BLOCK_SPACING = 0.052f;
 constexpr float BLOCK_DIAMETER = 0.06f;
 
@@ -52,9 +52,9 @@ Block& BuildBlock(Node& root) {
 
 BlockRowController& BuildBlockRow(Node& root) {
     BlockRowController::Parts parts{.sensor = root.Add<TriggerSensor>()};
-    parts.listPos.reserve(BLOCKS_IN_ROW);
-    for (int slot = 0; slot < BLOCKS_IN_ROW; ++slot) {
-        const auto fromMiddle = static_cast<float>(slot - BLOCKS_IN_ROW / 2);
+    parts.listPos.reserve(LevelFile::BLOCKS_PER_ROW);
+    for (int slot = 0; slot < LevelFile::BLOCKS_PER_ROW; ++slot) {
+        const auto fromMiddle = static_cast<float>(slot - LevelFile::BLOCKS_PER_ROW / 2);
         parts.listPos.emplace_back(root.AddChild().SetLocalPosition(RIGHT * (fromMiddle * BLOCK_SPACING)));
     }
     return root.Add<BlockRowController>(std::move(parts));

@@ -4,13 +4,14 @@
 
 #include "data/level_file.h"
 #include "engine/core/math.h"
+#include "gameplay/flow/level_controller.h"
 
 namespace tindrel {
 
 /// From one column to the next, and from one row to the next.
 inline constexpr Vec2 CELL_SIZE{0.33f, 0.33f};
 
-inline constexpr Vec3 BOARD_ORIGIN{0, 0, 0.85f};
+inline constexpr Vec3 BOARD_ORIGIN{0, 0, LevelController::GRID_Z};
 inline constexpr float RIM_WIDTH = 0.06f;
 
 /// Column 0 is on the left of the screen, which is +x.

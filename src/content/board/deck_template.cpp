@@ -12,15 +12,16 @@ namespace {
 
 constexpr Vec3 DECK_CENTER{0, 0, 0.35f};
 constexpr float SLOT_SPACING = 0.35f;
-constexpr float SLOT_SCALE = 0.25f;
 
 }  // namespace
 
 QueueElement& BuildDeckSlot(Node& root) {
-    root.SetLocalScale(SLOT_SCALE);
-    Node& look = root.AddChild("look").SetLocalScale(1 / SLOT_SCALE);
+    root.SetLocalScale(QueueElement::SCALE);
+    Node& look = root.AddChild("look").SetLocalScale(1 / QueueElement::SCALE);
     AddCard(look, {.picture = "board/slot"}).Order = DrawOrder::BOARD_MARKS;
-    return root.Add<QueueElement>(QueueElement::Parts{.hightlight = AddSlotHighlight(look)});
+    auto& slot = root.Add<QueueElement>(QueueElement::Parts{.hightlight = AddSlotHighlight(look)});
+    slot.Holder = look;
+    return slot;
 }
 
 std::vector<Ref<QueueElement>> BuildDeck(Node& holder, int slots) {

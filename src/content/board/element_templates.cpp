@@ -21,7 +21,6 @@
 #include "gameplay/board/un_box_shooter.h"
 #include "gameplay/board/wall_element.h"
 #include "gameplay/board/zip_shooter.h"
-#include "gameplay/shooter/shooter_controller.h"
 
 namespace tindrel {
 namespace {
@@ -50,10 +49,8 @@ Rgba ColorOf(Configs::COLOR color) {
 }
 
 /// For a kind that shows its colour from the start.
-ShooterBody BuildDyedBody(Node& root, const LevelElement& element) {
-    const ShooterBody body = BuildShooterBody(root, element);
-    body.skin.SetMaterial({.color = ColorOf(element.color)});
-    return body;
+void BuildDyedBody(Node& root, const LevelElement& element) {
+    BuildShooterBody(root, element).skin.SetMaterial({.color = ColorOf(element.color)});
 }
 
 Sprite& AddBlock(Node& parent, const Picture& picture, float nearness, Sprite::Dye dye = Sprite::Dye::MULTIPLY) {
@@ -200,10 +197,7 @@ GridElement& BuildChainShooter(Node& root, const LevelElement& element) {
 }
 
 GridElement& BuildZipShooter(Node& root, const LevelElement& element) {
-    const ShooterBody body = BuildDyedBody(root, element);
-    // The kind sets no look before the first move, and an open bag in the front row can be that move.
-    if (element.isUnzipped && element.cell.row == 0) body.controller.SetAppearance(true, false, true);
-
+    BuildDyedBody(root, element);
     Node& bag = root.AddChild("bag");
     return AddElement<ZipShooter>(
         root, element,

@@ -83,7 +83,7 @@ ShooterBody BuildShooterBody(Node& root, const LevelElement& element) {
         .color = element.color,
     });
     piglet.Shooter = controller;
-    return {controller, skin, piglet};
+    return {skin, piglet};
 }
 
 void AddCellCollider(Node& root) {

@@ -4,13 +4,11 @@ namespace tindrel {
 
 class Node;
 class Piglet;
-class ShooterController;
 class Skin;
 struct LevelElement;
 
 /// What a kind of element needs of its shooter to dress it.
 struct ShooterBody {
-    ShooterController& controller;
     Skin& skin;
     Piglet& piglet;
 };

@@ -1,5 +1,6 @@
 #include "content/effects/level_effects.h"
 
+#include "content/board/board_art.h"
 #include "content/draw_order.h"
 #include "content/palette.h"
 #include "engine/animation/particle_effect.h"
@@ -13,9 +14,6 @@ constexpr Rgba LEMON = Hex(0xFFE45C);
 
 /// Height over width of a circle that lies on the ground.
 constexpr float ON_GROUND = 0.72f;
-
-/// Up the screen, and toward the camera.
-constexpr Vec3 SCREEN_UP{0, 0.5f, -0.866f};
 
 constexpr OverLife POP{.birth = 0.3f, .peak = 1, .death = 0, .peakAt = 0.25f};
 constexpr OverLife SWELL{.birth = 0.25f, .peak = 0.8f, .death = 1, .peakAt = 0.35f};

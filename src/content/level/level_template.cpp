@@ -23,13 +23,9 @@
 namespace tindrel {
 namespace {
 
-/// The most rows and columns that the camera's fixed set-up shows.
-constexpr int FIXED_VIEW_SIDE = 6;
-
 /// The ground shows through, so it suits every theme.
 constexpr Material TRAY_FLOOR{.color = Hex(0x14123C, 0.42f)};
 
-constexpr float CAMERA_HEIGHT = 5.1f;
 constexpr float SIDE_MARGIN = 0.14f;
 
 /// Of the lower half of the screen; the booster buttons have the rest.
@@ -61,7 +57,7 @@ void BuildTray(Node& root, const LevelFile& level) {
 float WidthToShow(const LevelFile& level, int shootersInColumn) {
     const std::vector<float> rigPlaces = CameraController::Parts{}.posCameraZ;
     const auto place = std::clamp<std::size_t>(shootersInColumn, 1, rigPlaces.size()) - 1;
-    const Vec3 camera{0, CAMERA_HEIGHT, rigPlaces[place]};
+    const Vec3 camera{0, CameraController::RIG_HEIGHT, rigPlaces[place]};
     const Vec3 foot = BOARD_ORIGIN + CellPosition({level.rows, 0}, 1);
     const float size = glm::dot(camera - foot, SCREEN_UP) / BOARD_SHARE;
     return std::max(static_cast<float>(level.columns) * CELL_SIZE.x + 2 * SIDE_MARGIN, 2 * size * Camera::Aspect());
@@ -85,7 +81,7 @@ LevelController& BuildLevel(Node& root, const LevelFile& level, const BeltShape&
     auto& controller = root.Add<LevelController>(LevelController::Parts{
         .listColor = level.groups,
         .gridController = grid,
-        .isResizeCamera = std::max(level.rows, level.columns) > FIXED_VIEW_SIDE,
+        .isResizeCamera = std::max(level.rows, level.columns) > CameraController::TALL_BOARD,
         .bound = BuildBound(root.AddChild("Bound"), WidthToShow(level, grid.GetMaxShootersInColumn())),
         .data = level.data,
         .typeLevel = level.difficulty,

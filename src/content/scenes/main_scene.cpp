@@ -4,6 +4,7 @@
 #include "content/board/tie_templates.h"
 #include "content/effects/level_effects.h"
 #include "content/hud/hud_template.h"
+#include "content/kit/widgets.h"
 #include "content/palette.h"
 #include "content/scenes/ground.h"
 #include "engine/render/camera.h"
@@ -19,14 +20,12 @@
 namespace tindrel {
 namespace {
 
-constexpr float CAMERA_SIZE = 2.5f;
-
 /// Above the canvas of the tutorial's mask.
 constexpr int HIGHLIGHT_CAMERA_ORDER = 25;
 
 Camera& AddCamera(Node& rig, std::string name, int order, LayerMask layers) {
     Camera& camera = rig.AddChild(std::move(name)).Add<Camera>();
-    camera.Size = CAMERA_SIZE;
+    camera.Size = CameraController::BASE_SIZE;
     camera.Order = order;
     camera.Layers = layers;
     return camera;
@@ -34,7 +33,8 @@ Camera& AddCamera(Node& rig, std::string name, int order, LayerMask layers) {
 
 /// Returns the camera that shows the level.
 Camera& BuildCameraRig(Node& rig) {
-    rig.SetLocalPosition({0, 5.1f, 3.6f}).SetLocalRotation(Euler(60, 180, 0));
+    rig.SetLocalPosition({0, CameraController::RIG_HEIGHT, CameraController::TALL_BOARD_Z})
+        .SetLocalRotation(Euler(60, 180, 0));
     const LayerMask lifted = MaskOf(Layers::HIGHLIGHT_OBJECTS);
     Camera& main = AddCamera(rig, "Main Camera", 0, ALL_LAYERS & ~lifted);
     Camera& highlight = AddCamera(rig, "Highlight Camera", HIGHLIGHT_CAMERA_ORDER, lifted);
@@ -88,6 +88,13 @@ void BuildMovementManager(Node& root) {
     root.Add<SplineMovementManager>(std::move(parts));
 }
 
+/// Tells a developer which variant of the level was chosen.
+Label& AddAddressLabel(Node& root, bool dev) {
+    Node& screen = Kit::AddCanvas(root, "Address", Kit::Order::SCENE).Self();
+    screen.SetActive(dev);
+    return Kit::AddLabel(screen, At(Anchor::TOP, 0, -230), "", Kit::Outlined(34));
+}
+
 }  // namespace
 
 Drawable& BuildLevelStage(Node& root) {
@@ -108,6 +115,7 @@ void BuildMainScene(Node& root, bool dev) {
         .Add<GameController>(GameController::Parts{
             .levelGroupData = LevelGroupDataSO::Load(),
             .listGameUI = HudTemplates(dev),
+            .textDebug = AddAddressLabel(root, dev),
             .planeRenderer = ground,
             .dataBooters = DataBootersSO::Load(),
         });

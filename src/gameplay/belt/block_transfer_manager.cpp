@@ -75,7 +75,7 @@ void BlockTransferManager::TransferBlocksRoutine(BlockRowController& from, Block
     const Callback onArrival = [this, indexRoute, from = Ref<BlockRowController>(from),
                                 to = Ref<BlockRowController>(to),
                                 flying = std::make_shared<std::size_t>(blocks.size())] {
-        if (--*flying == 0) CompleteTransfer(from, to, indexRoute);
+        if (--*flying == 0) CompleteTransfer(from, to, true, indexRoute);
     };
     for (std::size_t i = 0; i < std::min(blocks.size(), slots.size()); ++i) {
         if (!blocks[i]) continue;
@@ -84,12 +84,13 @@ void BlockTransferManager::TransferBlocksRoutine(BlockRowController& from, Block
     from.OnBlocksTransferred();
 }
 
-void BlockTransferManager::CompleteTransfer(BlockRowController* from, BlockRowController* to, int indexRoute) {
-    if (from && to) {
+void BlockTransferManager::CompleteTransfer(BlockRowController* from, BlockRowController* to, bool success,
+                                            int indexRoute) {
+    if (success && from && to) {
         to->FillNewData(*from);
         if (GameController::Instance()->CountRowEmpty == 0) LoadedLevel()->CheckLoseCondition();
     }
-    CloseIfExhausted(indexRoute);
+    if (success) CloseIfExhausted(indexRoute);
     TryTransferBlocks(indexRoute);
 }
 

@@ -33,7 +33,7 @@ private:
     void TryTransferBlocks(int indexRoute);
     BlockRowController* GetNextAvailableSideRow(int indexRoute);
     void TransferBlocksRoutine(BlockRowController& from, BlockRowController& to, int indexRoute);
-    void CompleteTransfer(BlockRowController* from, BlockRowController* to, int indexRoute);
+    void CompleteTransfer(BlockRowController* from, BlockRowController* to, bool success, int indexRoute);
     void CloseIfExhausted(int indexRoute);
 
     std::map<int, Lane> _lanes;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "engine/spline/spline.h"
@@ -152,12 +153,9 @@ void SplineMovementManager::SpawnArrow(SplineContainer* container) {
     const auto theme = static_cast<std::size_t>(ScreenOverlay::Get().ThemeIndex());
     if (!container || theme >= _parts.arrowTheme.size()) return;
 
-    std::erase_if(_arrows, [](const MovingRow& arrow) { return !arrow.transform; });
+    std::erase_if(_arrows, [](const MovingArrow& arrow) { return !arrow.transform; });
     const std::size_t count = _movingRows.size() / ROWS_PER_ARROW + EXTRA_ARROWS;
-    while (_arrows.size() < count) {
-        _arrows.push_back(
-            {.transform = Instantiate(_parts.arrowTheme[theme], _parts.arrowContainer), .speed = ROW_SPEED});
-    }
+    for (std::size_t i = _arrows.size(); i < count; ++i) CreateNewArrow(_parts.arrowTheme[theme]);
 
     const float length = container->CalculateLength();
     for (std::size_t i = 0; i < _arrows.size(); ++i) {
@@ -166,14 +164,22 @@ void SplineMovementManager::SpawnArrow(SplineContainer* container) {
     }
 }
 
+void SplineMovementManager::CreateNewArrow(const std::function<void(Node&)>& arrowTemplate) {
+    if (!arrowTemplate) {
+        Log::Warning("The arrow template is not assigned");
+        return;
+    }
+    _arrows.push_back({.transform = Instantiate(arrowTemplate, _parts.arrowContainer), .speed = ROW_SPEED});
+}
+
 void SplineMovementManager::ActiveArrow(bool isActive) {
-    for (const MovingRow& arrow : _arrows) {
+    for (const MovingArrow& arrow : _arrows) {
         if (arrow.transform) arrow.transform->SetActive(isActive);
     }
 }
 
 void SplineMovementManager::ClearAllArrows() {
-    for (const MovingRow& arrow : std::exchange(_arrows, {})) {
+    for (const MovingArrow& arrow : std::exchange(_arrows, {})) {
         if (arrow.transform) arrow.transform->Destroy();
     }
 }

@@ -26,7 +26,7 @@ public:
         Ref<Node> arrowContainer;
     };
 
-    /// A row or an arrow on its spline.
+    /// A row on its spline.
     struct MovingRow {
         Ref<Node> transform;
         std::shared_ptr<const SplineCache> cache;
@@ -43,6 +43,9 @@ public:
         void UpdateTransform(float share);
         void SetPositionDirectly(float t);
     };
+
+    /// An arrow travels just as a row of the loop does.
+    using MovingArrow = MovingRow;
 
     explicit SplineMovementManager(Parts parts) : _parts(std::move(parts)) {}
 
@@ -96,12 +99,13 @@ private:
     float RunningSpeed() const;
     void Advance(std::vector<MovingRow>& riders, float step) const;
     void PutOn(MovingRow& rider, SplineContainer& container, float length, float t);
+    void CreateNewArrow(const std::function<void(Node&)>& arrowTemplate);
     std::shared_ptr<const SplineCache> GetOrCreateSplineCache(SplineContainer& container);
 
     Parts _parts;
     std::vector<MovingRow> _movingRows;
     std::vector<MovingRow> _staticRows;
-    std::vector<MovingRow> _arrows;
+    std::vector<MovingArrow> _arrows;
     std::vector<CachedSpline> _splineCacheMap;
     float _speed = 2;
     float _speedEndGame = 5;

@@ -4,8 +4,8 @@
 #include "engine/render/world_label.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
+#include "gameplay/flow/feedback.h"
 #include "gameplay/flow/game_controller.h"
-#include "gameplay/flow/loaded_level.h"
 
 namespace tindrel {
 namespace {

@@ -25,7 +25,7 @@ void ConnectedShooter::SetLink(LinkController* link) {
 
 bool ConnectedShooter::CanSelected() const {
     const GridController* grid = Element().Grid();
-    return CanMoveOutBoth() && grid && grid->CanContain(2);
+    return CanMoveOutBoth() && grid && grid->CanContain(SLOTS_NEEDED);
 }
 
 bool ConnectedShooter::CanMoveOutBoth() const {

@@ -12,6 +12,8 @@ struct GridData;
 /// Sits on each of the two elements of a linked pair, which leave the board together or not at all.
 class ConnectedShooter final : public Component {
 public:
+    static constexpr int SLOTS_NEEDED = 2;
+
     struct Parts {
         Ref<GridElement> connectedShooter;  ///< The other element.
         Ref<LinkController> link;           ///< The same for both; `LinkController::SetDataLink` also sets it.

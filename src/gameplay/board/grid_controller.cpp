@@ -1,5 +1,6 @@
 #include "gameplay/board/grid_controller.h"
 
+#include "data/level_file.h"
 #include "engine/tween/tweens.h"
 #include "foundation/event_manager.h"
 #include "foundation/user_data.h"
@@ -19,10 +20,11 @@ constexpr float JUMP_HEIGHT = 2;
 constexpr float JUMP_SECONDS = 0.3f;
 
 void JumpIntoSlot(ShooterController& shooter) {
-    shooter.StopBoosterAnimation();
     shooter.SetAppearance(true, false, false);
+    shooter.StopBoosterAnimation();
     GameController::Instance()->AllowAddDeck = false;
 
+    // The scale comes first, so that it is final when the jump ends.
     Node& node = shooter.Self();
     Tweens::Scale(node, Configs::SHOOTER_INDEX_SCALE, JUMP_SECONDS).SetEase(Ease::LINEAR);
     Tweens::JumpLocal(node, Configs::SHOOTER_DECK_POS, JUMP_HEIGHT, JUMP_SECONDS)
@@ -41,7 +43,7 @@ void GridController::OnEnable() {
 }
 
 bool GridController::IsNeighbor(const GridData& a, const GridData& b) {
-    return std::abs(a.row - b.row) + std::abs(a.column - b.column) == 1;
+    return Cell{a.row, a.column}.Touches({b.row, b.column});
 }
 
 GridElement* GridController::ElementAt(const GridData& cell) const {
@@ -114,31 +116,6 @@ void GridController::RegisterActiveShooter(Configs::COLOR color, ShooterControll
 
 void GridController::UnregisterActiveShooter(Configs::COLOR color, const ShooterController& shooter) {
     if (ActiveShooter(color) == &shooter) _colorToActiveShooter.erase(color);
-}
-
-bool GridController::IsMoveBoosterTarget(const GridElement* element) const {
-    return element && element->CanSelected() && !element->ConnectedShooter() && element->Shooter() &&
-           !CanMoveOut(element->gridData);
-}
-
-void GridController::SetBoosterAnimation(bool play) {
-    for (const GridElement* element : GridElements) {
-        ShooterController* shooter = element ? element->Shooter() : nullptr;
-        if (!shooter) continue;
-        const bool isTarget = IsMoveBoosterTarget(element);
-        if (play && isTarget && !element->IsLockedByKey()) {
-            shooter->PlayBoosterAnimation();
-            continue;
-        }
-        // Also of a shooter that the booster's own move has just set free.
-        shooter->StopBoosterAnimation();
-        if (isTarget) shooter->SetAppearance(false, false, true);
-    }
-}
-
-bool GridController::HasAvailableMoveableShooter() const {
-    return std::ranges::any_of(GridElements,
-                               [this](const GridElement* element) { return IsMoveBoosterTarget(element); });
 }
 
 }  // namespace tindrel

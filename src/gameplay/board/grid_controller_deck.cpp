@@ -3,6 +3,7 @@
 #include "gameplay/board/grid_controller.h"
 #include "gameplay/board/queue_element.h"
 #include "gameplay/flow/asset_manager.h"
+#include "gameplay/flow/feedback.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/level_hud.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr Vec3 POS_LEFT{0.7f, 0, 0.35f};
 constexpr Vec3 POS_RIGHT{-0.7f, 0, 0.35f};
-constexpr float SLOT_SCALE = 0.25f;
 constexpr float SLOT_GROW_SECONDS = 0.5f;
 constexpr float SLOT_MOVE_SECONDS = 0.3f;
 
@@ -30,6 +30,7 @@ bool IsFree(const QueueElement* slot) {
 
 void FinishShooter(ShooterController& shooter) {
     GameController* game = GameController::Instance();
+    // Another shooter may leave in the middle of a super shot.
     if (shooter.IsSuperShooter)
         game->After(RealSeconds(SUPER_SHOT_TAIL), [game] { game->IsUsingSuperBooster = false; });
     shooter.Self().Destroy();
@@ -66,10 +67,10 @@ void GridController::AddDeck() {
 
     QueueElement& added = Instantiate(_parts.deckTemplate, _parts.holderDeck);
     QueueElements.emplace_back(added);
-    Tweens::Scale(added.Self(), SLOT_SCALE, SLOT_GROW_SECONDS).From(Vec3(0)).SetEase(Ease::OUT_QUART);
+    Tweens::Scale(added.Self(), QueueElement::SCALE, SLOT_GROW_SECONDS).From(Vec3(0)).SetEase(Ease::OUT_QUART);
 
     const std::vector<Vec3> positions = GetEvenlyPositions(Configs::MAX_DECK);
-    added.Self().SetPosition(positions[QueueElements.size() - 1]);
+    if (QueueElements.size() == positions.size()) added.Self().SetPosition(positions.back());
     for (std::size_t i = 0; i < QueueElements.size(); ++i) {
         Tweens::Move(QueueElements[i]->Self(), positions[i], SLOT_MOVE_SECONDS).SetEase(Ease::LINEAR);
     }
@@ -96,21 +97,6 @@ void GridController::ReleaseShooter(ShooterController& shooter) {
         LevelHud::Get().ShowToast(!std::ranges::all_of(QueueElements, IsFree));
     EventManager::OnUpdateProgression->Raise();
     EventManager::OnCheckSuperShooterBooster->Raise();
-}
-
-void GridController::HightLightDeck() {
-    for (QueueElement* slot : QueueElements) slot->PlayHightlightVFX();
-}
-
-void GridController::StopHightLightDeck() {
-    for (QueueElement* slot : QueueElements) slot->StopHightlight();
-}
-
-bool GridController::HasShooterInDeck() const {
-    return std::ranges::any_of(QueueElements, [](const QueueElement* slot) {
-        const ShooterController* shooter = slot->Shooter();
-        return shooter && shooter->IsCanSuperShooter();
-    });
 }
 
 }  // namespace tindrel

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "foundation/event_manager.h"
-#include "gameplay/flow/loaded_level.h"
+#include "gameplay/flow/feedback.h"
 #include "gameplay/shooter/shooter_controller.h"
 #include "services/sdk/qv_data.h"
 

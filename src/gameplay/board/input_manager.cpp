@@ -12,6 +12,7 @@
 #include "gameplay/board/grid_controller.h"
 #include "gameplay/board/ice_shooter.h"
 #include "gameplay/board/queue_element.h"
+#include "gameplay/flow/feedback.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/level_hud.h"
@@ -33,7 +34,7 @@ void ShowRefusal(GridElement& element) {
     if (auto* box = dynamic_cast<BlockShooter*>(&element); box && !box->CanSelected()) return box->WrongShake();
 
     const bool hasPath = element.HasPath();
-    const bool hasRoom = LoadedGrid()->CanContain(element.ConnectedShooter() ? 2 : 1);
+    const bool hasRoom = LoadedGrid()->CanContain(element.ConnectedShooter() ? ConnectedShooter::SLOTS_NEEDED : 1);
     if (hasPath && hasRoom) return;
     if (!hasPath || element.IsLockedByKey()) {
         shooter->PlayLockEffect();
@@ -60,8 +61,9 @@ void Disarm() {
 void SpendBooster(BOOSTER_TYPE type) {
     Disarm();
     UserData::SetBoosterUseCount(type, -1, InLevelDetail(), "use_booster", "in_level");
-    LevelHud::Get().DisableEffectBooster();
-    if (type == BOOSTER_TYPE::SUPER) EventManager::OnCheckSuperShooterBooster->Raise();
+}
+
+void AnnounceBoosterUse(BOOSTER_TYPE type) {
     EventManager::OnUseBooster->Raise();
     EventManager::OnUseBoosterWithType->Raise(type);
 }
@@ -69,17 +71,30 @@ void SpendBooster(BOOSTER_TYPE type) {
 }  // namespace
 
 void InputManager::OnUpdate() {
-    const std::optional<Vec2> tap = Input::PrimaryDown();
-    if (!AllowClick || !tap || UiQuery::IsOverUi(*tap)) return;
+    if (!AllowClick) return;
+    const std::optional<Vec2> tap = TryGetPointerDown();
+    if (!tap || IsPointerOverUI(*tap)) return;
     if (GridElement* element = TryRaycastElement(*tap)) HandleElementClick(*element);
 }
 
-GridElement* InputManager::TryRaycastElement(Vec2 screenPos) const {
+std::optional<Vec2> InputManager::TryGetPointerDown() {
+    return Input::PrimaryDown();
+}
+
+bool InputManager::IsPointerOverUI(Vec2 screenPosition) {
+    return UiQuery::IsOverUi(screenPosition);
+}
+
+GridElement* InputManager::TryRaycastElement(Vec2 screenPos) {
     const Camera* camera = _parts.raycastCamera ? _parts.raycastCamera.Get() : Camera::Main();
     if (!camera) return nullptr;
     const LayerMask mask = _parts.elementLayer != 0 ? _parts.elementLayer : ~MaskOf(Layers::IGNORE_RAYCAST);
     const auto hit = Physics::Raycast(camera->ScreenRay(screenPos), _parts.maxRayDistance, mask);
-    return hit ? hit->collider->Self().GetInParents<GridElement>() : nullptr;
+    if (!hit) return nullptr;
+
+    Ref<GridElement>& element = _colliderToElementCache[hit->collider];
+    if (!element) element = hit->collider->Self().GetInParents<GridElement>();
+    return element;
 }
 
 void InputManager::HandleElementClick(GridElement& element) {
@@ -114,7 +129,11 @@ void InputManager::HandleNormalClick(GridElement& element, bool isMoveShooter) {
     } else if (const ShooterController* shooter = element.Shooter()) {
         EventManager::OnTutorialIntro->Raise();
         if (!shooter->IsInDeck) MoveIntoDeck(element.ChooseElement());
-        if (isMoveShooter) SpendBooster(BOOSTER_TYPE::MOVE);
+        if (isMoveShooter) {
+            SpendBooster(BOOSTER_TYPE::MOVE);
+            AnnounceBoosterUse(BOOSTER_TYPE::MOVE);
+            LevelHud::Get().DisableEffectBooster();
+        }
     }
     LastSelectedElement = element;
     OnGridElementClicked->Raise(&element);
@@ -133,6 +152,9 @@ void InputManager::HandleSuperBooster(GridElement& element) {
     LoadedGrid()->StopHightLightDeck();
     EventManager::OnShooterSelected->Raise(&element);
     SpendBooster(BOOSTER_TYPE::SUPER);
+    LevelHud::Get().DisableEffectBooster();
+    EventManager::OnCheckSuperShooterBooster->Raise();
+    AnnounceBoosterUse(BOOSTER_TYPE::SUPER);
 }
 
 }  // namespace tindrel

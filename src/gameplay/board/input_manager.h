@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "engine/scene/node.h"
 #include "foundation/configs.h"
@@ -8,6 +9,7 @@
 
 namespace tindrel {
 
+class BoxCollider;
 class Camera;
 class GridElement;
 
@@ -43,12 +45,19 @@ public:
     static bool IsAccepted(const GridElement& element, bool isMoveShooter);
 
     /// The element under that point of the screen, or null.
-    GridElement* TryRaycastElement(Vec2 screenPos) const;
+    GridElement* TryRaycastElement(Vec2 screenPos);
+    void ClearElementCache() { _colliderToElementCache.clear(); }
 
 private:
     void OnUpdate() override;
 
+    static std::optional<Vec2> TryGetPointerDown();
+    static bool IsPointerOverUI(Vec2 screenPosition);
+
     Parts _parts;
+
+    /// A collider dies with its element, so the entry of an address that is used again reads as empty.
+    std::unordered_map<const BoxCollider*, Ref<GridElement>> _colliderToElementCache;
 };
 
 }  // namespace tindrel

@@ -11,8 +11,7 @@ class ParticleEffect;
 class LinkController final : public Component {
 public:
     struct Parts {
-        Ref<Node>
-            linkVisual;  ///< A child at scale 1, lying along x. It rises by 0.1 and thickens when the pair is free.
+        Ref<Node> linkVisual;  ///< A child at scale 1, along x. It rises and thickens when the pair is free.
         Ref<ParticleEffect> particleSystem;  ///< The break: on a node of its own, outside the visual. May be empty.
     };
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "foundation/event_manager.h"
-#include "gameplay/flow/loaded_level.h"
+#include "gameplay/flow/feedback.h"
 #include "gameplay/shooter/morph_tween.h"
 #include "gameplay/shooter/shooter_controller.h"
 
@@ -18,6 +18,7 @@ void ZipShooter::OnStart() {
     EventManager::OnShooterChoice->Subscribe(this, &ZipShooter::HandleShooterChoiced);
     ShowColor();
     if (_parts.zipMesh) _parts.zipMesh->SetWeight(ZipWeight());
+    // It is built asleep, and may be the very first move.
     if (CanGo()) Shooter()->SetAppearance(true, false, true);
 }
 

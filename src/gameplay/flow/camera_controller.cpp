@@ -8,12 +8,8 @@
 namespace tindrel {
 namespace {
 
-constexpr float RIG_HEIGHT = 5.1f;
 constexpr float TABLET_RATIO = 1.7f;
 constexpr float TABLET_MARGIN = 1;
-
-constexpr int TALL_BOARD = 6;
-constexpr float TALL_BOARD_Z = 3.6f;
 constexpr float SHORT_BOARD_Z = 3.3f;
 
 /// A screen whose height over its width is above the ratio gets the size.
@@ -22,7 +18,6 @@ struct SizeStep {
     float size;
 };
 constexpr SizeStep SIZE_STEPS[] = {{2.72f, 3.1f}, {2.22f, 2.8f}};
-constexpr float BASE_SIZE = 2.5f;
 
 constexpr float ZOOM_SECONDS_PER_BULLET = 1.8f / 100;
 constexpr float ZOOM_Z_OVER_SIZE = 0.3f;
@@ -51,7 +46,7 @@ void CameraController::OnUpdate() {
 }
 
 void CameraController::Frame(std::function<void()> framing) {
-    KillZoom();
+    Tweens::Kill(this);
     Self().SetPosition({Self().Position().x, Self().Position().y, _restZ});
     _framing = std::move(framing);
     _framedScreen = Display::Size();
@@ -96,13 +91,9 @@ void CameraController::SetSize(float size) {
     }
 }
 
-void CameraController::KillZoom() {
-    Tweens::Kill(this);
-}
-
 void CameraController::ShakingCamera(float time) {
     const float seconds = time * ZOOM_SECONDS_PER_BULLET;
-    KillZoom();
+    Tweens::Kill(this);
     Tweens::Move(Self(), Axis::Z, _originSizeCamera + ZOOM_Z_OVER_SIZE, seconds).SetEase(Ease::OUT_CUBIC).SetId(this);
     for (Camera* camera : _parts.listCamera) {
         if (!camera) continue;
@@ -115,7 +106,7 @@ void CameraController::ShakingCamera(float time) {
 
 void CameraController::OutShaking() {
     // At a high frame rate the shot is over before the zoom in, which must not outlast the way back.
-    KillZoom();
+    Tweens::Kill(this);
     Log::Info("_originPosZ {}", _restZ);
     Tweens::Move(Self(), Axis::Z, _restZ, MOVE_BACK_SECONDS).SetEase(Ease::IN_OUT_CUBIC).SetId(this);
     for (Camera* camera : _parts.listCamera) {

@@ -14,6 +14,13 @@ class Camera;
 /// super shot. It moves the rig in y and z only; the template gives it its tilt.
 class CameraController final : public Singleton<CameraController>, public PerFrame {
 public:
+    static constexpr float RIG_HEIGHT = 5.1f;
+
+    /// The fixed set-up on a phone of the usual shape, for the tallest board that it shows.
+    static constexpr float BASE_SIZE = 2.5f;
+    static constexpr int TALL_BOARD = 6;
+    static constexpr float TALL_BOARD_Z = 3.6f;
+
     struct Parts {
         std::vector<Ref<Camera>> listCamera;  ///< On the rig's node or below it.
         /// The rig's z for a fitted level, by the most shooters in one column.
@@ -43,13 +50,12 @@ private:
     /// Ends any zoom, applies the framing, and keeps it for zooming back and for the next change of size.
     void Frame(std::function<void()> framing);
     void PlaceRig(float z);
-    void KillZoom();
     void SetSize(float size);
 
     Parts _parts;
-    float _originSizeCamera = 2.5f;
+    float _originSizeCamera = BASE_SIZE;
     float _restZ = 0;
-    float _restSize = 2.5f;
+    float _restSize = BASE_SIZE;
     std::function<void()> _framing;
     Vec2 _framedScreen{};
 };

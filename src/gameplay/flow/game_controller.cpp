@@ -10,6 +10,7 @@
 #include "gameplay/belt/spline_movement_manager.h"
 #include "gameplay/board/grid_controller.h"
 #include "gameplay/flow/asset_manager.h"
+#include "gameplay/flow/feedback.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/level_hud.h"
 #include "gameplay/flow/level_popups.h"

@@ -22,6 +22,9 @@ class SplineController;
 /// and therefore is not the grid's child.
 class LevelController final : public Component, public PerFrame {
 public:
+    /// Of the board's first row.
+    static constexpr float GRID_Z = 0.85f;
+
     struct Parts {
         std::vector<Ref<ShooterController>> shooters;  ///< All of them, also those queued in tunnels.
         std::vector<BulletData> listColor;             ///< One entry for every ten rows.
@@ -114,7 +117,8 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
-    void FitCamera() const;
+    /// Fits the camera to the level.
+    void GetBound() const;
     void OnUseBooster() { ++_boosterCount; }
 
     void PlayIntro();

@@ -1,10 +1,8 @@
 #pragma once
 
-/// Short ways to what nearly every piece of a level needs.
+/// Short ways to the level that is being played.
 
 #include <string>
-
-#include "foundation/configs.h"
 
 namespace tindrel {
 
@@ -17,13 +15,5 @@ GridController* LoadedGrid();
 
 /// How far the level has come, as analytics wants it: "in_level_43".
 std::string InLevelDetail();
-
-/// These are silent while there is no sound manager.
-namespace Feedback {
-void PlaySound(Configs::SOUND_INDEX sound);
-void PlaySoundOnce(Configs::SOUND_INDEX sound, float volume);
-void PlayShot();
-void Vibrate(VibrationType type);
-}  // namespace Feedback
 
 }  // namespace tindrel

@@ -10,6 +10,7 @@
 #include "gameplay/belt/spline_movement_manager.h"
 #include "gameplay/board/grid_controller.h"
 #include "gameplay/flow/asset_manager.h"
+#include "gameplay/flow/feedback.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/level_names.h"
@@ -55,18 +56,18 @@ void ShooterController::SetData(Configs::COLOR color, int /*countBullet*/) {
 }
 
 void ShooterController::PrepareInDeck() {
-    Self().SetLocalScale(Configs::SHOOTER_INDEX_SCALE);
     SetEnabled(true);
     ChangeShaderInDesk();
     ShowCountText();
     IsInDeck = true;
-    RestartIdle();
     CheckShoot();
 
     PlayAnimInDeck();
     Feedback::PlaySound(Configs::SOUND_INDEX::SHOOTER_LANDING);
+    RestartIdle();
     _parts.model->SetLocalPosition({Self().LocalPosition().x, 0, Self().LocalPosition().z});
     StopCheckLose();
+    Self().SetLocalScale(Configs::SHOOTER_INDEX_SCALE);
     _delayCheckLose = Run(DelayCheckLose());
     AssetManager::Instance()->SpawnVFXJumpFirst(Self());
 }

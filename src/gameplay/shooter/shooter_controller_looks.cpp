@@ -29,6 +29,7 @@ constexpr float BOOSTER_MAX_STAGGER = 0.05f;
 
 constexpr float RELEASE_RISE = 1.5f;
 constexpr float RELEASE_RISE_SECONDS = 0.35f;
+constexpr Vec3 RELEASE_SPIN{0, 360, 0};
 constexpr float RELEASE_SPIN_SECONDS = 0.4f;
 constexpr float RELEASE_PAUSE = 0.3f;
 constexpr float RELEASE_DROP = 3;
@@ -130,7 +131,7 @@ void ShooterController::RestartIdle() {
 Routine ShooterController::PlayAnimRelease() {
     Tweens::Move(Self(), Axis::Y, Self().Position().y + RELEASE_RISE, RELEASE_RISE_SECONDS);
     co_await Seconds(RELEASE_RISE_SECONDS);
-    Tweens::Spin(*_parts.model, {0, 360, 0}, RELEASE_SPIN_SECONDS).SetEase(Ease::IN_OUT_SINE);
+    Tweens::Spin(*_parts.model, RELEASE_SPIN, RELEASE_SPIN_SECONDS).SetEase(Ease::IN_OUT_SINE);
     co_await Seconds(RELEASE_SPIN_SECONDS + RELEASE_PAUSE);
     Tweens::Move(Self(), Axis::Y, Self().Position().y - RELEASE_DROP, RELEASE_DROP_SECONDS).SetEase(Ease::IN_QUAD);
     co_await Seconds(RELEASE_DROP_SECONDS);

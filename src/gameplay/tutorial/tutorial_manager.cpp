@@ -71,12 +71,9 @@ void ReportBoosterGift(Configs::BOOSTER_TYPE type) {
                                       .reason = "reward"});
 }
 
-/// Its speed depends on whether the first tutorial is done.
+/// It reads its speed again, which depends on whether the first tutorial is done.
 void ResumeBelt() {
-    const Ref<SplineMovementManager> belt = SplineMovementManager::Instance();
-    if (!belt) return;
-    belt->PauseBelt(false);
-    belt->FetchSpeed();
+    if (const auto belt = SplineMovementManager::Instance()) belt->PauseBelt(false);
 }
 
 }  // namespace
@@ -136,8 +133,6 @@ void TutorialManager::CompleteTutorial() {
     if (_currentTutorial) UserData::SetTutorialCompleted(_currentTutorial->LevelIndex);
     Stop();
     ResumeBelt();
-    // Rows that came into range while the fire was held will not announce themselves again.
-    EventManager::OnCheckShoot->Raise();
 }
 
 void TutorialManager::PauseGameDelayed() {
@@ -182,10 +177,10 @@ bool TutorialManager::ShowShooter(const TutorialStep& step) {
 }
 
 bool TutorialManager::ShowBooster(const TutorialStep& step) {
+    ReportBoosterGift(static_cast<Configs::BOOSTER_TYPE>(step.ItemIndex));
     TutorialView& view = TutorialView::Get();
     _target = view.BoosterButton(step.ItemIndex);
     if (!_target) return false;
-    ReportBoosterGift(static_cast<Configs::BOOSTER_TYPE>(step.ItemIndex));
     view.HighlightUIObject(*_target);
     view.SetDescriptionText(step.Description);
     view.ShowHandAtUIObject(*_target, HAND_FROM_ABOVE);
