@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <exception>
+
 namespace tindrel {
 
 Engine::Engine(const Setup& setup)
@@ -13,7 +15,8 @@ Engine::Engine(const Setup& setup)
 
 Engine::~Engine() {
     _world.Clear();
-    _store.store.Commit();
+    // An exception may have cut the frame short between a payment and its goods.
+    if (std::uncaught_exceptions() == 0) _store.store.Commit();
 }
 
 void Engine::RunFrame(double realSeconds) {

@@ -1,5 +1,7 @@
 #include "foundation/user_data.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/store.h"
@@ -59,7 +61,7 @@ void UserData::SetCurrentLevel(int level) {
 }
 
 int UserData::UnlockedLevel() {
-    return Store::Get().GetInt(Configs::UNLOCKED_LEVEL, Configs::START_LEVEL);
+    return std::max(Store::Get().GetInt(Configs::UNLOCKED_LEVEL), Configs::START_LEVEL);
 }
 
 void UserData::SetUnlockedLevel(int level) {

@@ -64,6 +64,21 @@ TEST_F(EngineTest, ARunLeavesNothingForTheNext) {
     EXPECT_EQ(play(), first);
 }
 
+TEST_F(EngineTest, AFrameThatAnExceptionCutsShortIsNotSaved) {
+    engine.reset();
+    const TemporaryFolder folder;
+    const auto play = [&] {
+        Store saved(folder.Path() / "player.db");
+        Engine doomed({.wallClock = clock, .store = saved});
+        saved.SetInt("Coin", 300);
+        doomed.RunFrame(0);
+        saved.SetInt("Coin", 0);
+        throw std::runtime_error("before the goods");
+    };
+    EXPECT_THROW(play(), std::runtime_error);
+    EXPECT_EQ(Store(folder.Path() / "player.db").GetInt("Coin"), 300);
+}
+
 TEST_F(EngineTest, AssetNamesCannotLeadOutOfThePackage) {
     const TemporaryFolder folder;
     folder.Write("secret.txt", "secret");

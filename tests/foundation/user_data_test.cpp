@@ -32,6 +32,11 @@ TEST_F(UserDataTest, AFreshInstallReadsItsDefaults) {
     EXPECT_FALSE(UserData::IsNoAds() || UserData::IsTutorialCompleted(1));
 }
 
+TEST_F(UserDataTest, TheFirstLevelIsUnlockedWhateverIsStored) {
+    store.SetInt(Configs::UNLOCKED_LEVEL, INT_MIN);
+    EXPECT_EQ(UserData::UnlockedLevel(), 1);
+}
+
 TEST_F(UserDataTest, EveryWriteOfTheCoinsIsReportedAndThenAnnounced) {
     UserData::SetCoin(0);
     EXPECT_THAT(spy.lines, ElementsAre("BALANCE_COIN=null", "OnCoinChanged"));

@@ -1,7 +1,6 @@
 #include "screens/daily_tasks/common_daily_task.h"
 
 #include "engine/core/log.h"
-#include "engine/core/store.h"
 #include "foundation/user_data.h"
 #include "foundation/utils.h"
 #include "screens/daily_tasks/daily_task_item_view.h"
@@ -25,7 +24,6 @@ void CommonDailyTask::InitTask(DailyTaskData data, DailyTaskItemView& itemView) 
 void CommonDailyTask::OnDestroy() {
     SaveProgress();
     Remove();
-    Store::Get().Commit();
 }
 
 void CommonDailyTask::Register() {
