@@ -35,7 +35,11 @@ void DesktopGame::Play() {
 
     _window.SetIcon("ui/app_icon");
     _window.Run({.runFrame = [&app](double realSeconds) { app.RunFrame(realSeconds); },
-                 .setFocus = [&app](bool hasFocus) { app.SetFocus(hasFocus); }});
+                 .setFocus = [&app](bool hasFocus) { app.SetFocus(hasFocus); },
+                 .setOutOfSight =
+                     [&audio](bool isOutOfSight) {
+                         if (audio) audio->SetSuspended(isOutOfSight);
+                     }});
 }
 
 }  // namespace tindrel

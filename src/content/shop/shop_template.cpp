@@ -87,7 +87,7 @@ void AddFreeCoins(ShopView::Parts& parts) {
 }
 
 void AddShopFront(Node& panel) {
-    for (const float slot : {-1.0f, 0.0f, 1.0f}) {
+    for (const float slot : {-3.0f, -2.0f, -1.0f, 0.0f, 1.0f, 2.0f, 3.0f}) {
         AddImage(panel, At(Anchor::TOP, slot * AWNING_WIDTH, -AWNING_HEIGHT / 2, AWNING_WIDTH + 2, AWNING_HEIGHT),
                  "ui/awning")
             .Stretches = true;

@@ -31,6 +31,9 @@ public:
     virtual void Adjust(VoiceId voice, const VoiceSettings& settings) = 0;
     virtual void Stop(VoiceId voice) = 0;
 
+    /// While it is suspended every voice stands still, and the device takes no processor time.
+    virtual void SetSuspended(bool /*isSuspended*/) {}
+
     /// Once a frame.
     virtual void Update() {}
 };

@@ -4,8 +4,10 @@
 #include <map>
 #include <vector>
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/ogg_stream.h"
@@ -166,6 +168,10 @@ public:
     }
 
     void Stop(VoiceId voice) override { _voices.erase(voice); }
+
+    void SetSuspended(bool isSuspended) override {
+        (isSuspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_device.get());
+    }
 
     void Update() override {
         for (auto voice = _voices.begin(); voice != _voices.end();) {

@@ -54,6 +54,7 @@ struct Window::State {
     EventTranslator translator{window.Handle()};
     std::optional<Display::Wishes> granted;
     bool hasFocus = true;
+    bool wasOutOfSight = false;
     bool isClosed = false;
 };
 
@@ -144,6 +145,10 @@ void Window::State::Handle(const SDL_Event& event, const Client& client) {
     if (event.type == SDL_QUIT) isClosed = true;
     translator.Translate(event);
     if (event.type != SDL_WINDOWEVENT) return;
+
+    if (std::exchange(wasOutOfSight, IsOutOfSight()) != IsOutOfSight() && client.setOutOfSight) {
+        client.setOutOfSight(wasOutOfSight);
+    }
 
     const bool gained = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     const bool lost = event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;

@@ -27,6 +27,9 @@ public:
         std::function<void(double realSeconds)> runFrame;
         std::function<void(bool hasFocus)> setFocus;
 
+        /// Optional. No frames run while the window is out of sight.
+        std::function<void(bool isOutOfSight)> setOutOfSight;
+
         /// For tools. Sees each event first, and returns true to keep it from the game.
         std::function<bool(const SDL_Event&)> filterEvent;
 
