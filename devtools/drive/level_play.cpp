@@ -73,13 +73,13 @@ bool IsWithin(Cell cell, Cell size) {
     return cell.row >= 0 && cell.row < size.row && cell.column >= 0 && cell.column < size.column;
 }
 
-Cell CellOf(const GridElement& element) {
-    return {element.gridData.row, element.gridData.column};
-}
-
 int RowsOnBelt(Configs::COLOR color) {
     const auto& rows = Level().SplineController()->MainRoute()->SplineInstances();
     return static_cast<int>(std::ranges::count(rows, color, &BlockRowController::Color));
+}
+
+int Demand(const GridElement* element) {
+    return RowsOnBelt(element->gridData.shooterData->color);
 }
 
 bool HasWork(const QueueElement* slot) {
@@ -101,11 +101,6 @@ bool WouldMove(const GridElement* element) {
     const bool isMoveShooter = GameController::Instance()->CurrentBooster() == BOOSTER_STATE::MOVE_SHOOTER;
     return element && InputManager::IsAccepted(*element, isMoveShooter) &&
            InputManager::Instance()->TryRaycastElement(CellPlace(CellOf(*element))) == element;
-}
-
-void TapShooter(Session& session, const ShooterController& shooter) {
-    const Node& node = shooter.Self();
-    session.Tap(Camera::Main()->WorldToScreen(node.ToWorld(node.Get<BoxCollider>()->Center)));
 }
 
 void Take(Session& session, Cell cell) {
@@ -132,7 +127,7 @@ void FollowTutorial(Session& session, std::vector<Cell>& taps) {
             if (const auto tap = std::ranges::find_first_of(taps, cells); tap != taps.end()) taps.erase(tap);
             TapCell(session, cells.front());
         } else if (const auto* slot = target->Get<QueueElement>()) {
-            TapShooter(session, *slot->Shooter());
+            session.Tap(PlaceOf(*slot->Shooter()));
         } else {
             session.Press("TutorialManager.NextStep");
         }
@@ -154,12 +149,21 @@ void UntilPlaying(Session& session) {
     session.Await(IsTakingTaps, "a level to take taps");
 }
 
+Cell CellOf(const GridElement& element) {
+    return {element.gridData.row, element.gridData.column};
+}
+
 Vec2 CellPlace(Cell cell) {
     const Cell size = BoardSize();
     if (!IsWithin(cell, size)) {
         throw DriveError(fmt::format("the board has no row {}, column {}", cell.row, cell.column));
     }
     return Camera::Main()->WorldToScreen(Grid().Self().ToWorld(CellPosition(cell, size.column)));
+}
+
+Vec2 PlaceOf(const ShooterController& shooter) {
+    const Node& node = shooter.Self();
+    return Camera::Main()->WorldToScreen(node.ToWorld(node.Get<BoxCollider>()->Center));
 }
 
 void TapCell(Session& session, Cell cell) {
@@ -172,7 +176,7 @@ void TapSlot(Session& session, int slot) {
     const auto& slots = Grid().QueueElements;
     const ShooterController* shooter = slot >= 0 && slot < std::ssize(slots) ? slots[slot]->Shooter() : nullptr;
     if (!shooter) throw DriveError(fmt::format("no shooter stands in slot {}", slot));
-    TapShooter(session, *shooter);
+    session.Tap(PlaceOf(*shooter));
 }
 
 std::vector<GridElement*> BoardElements() {
@@ -188,6 +192,27 @@ std::vector<GridElement*> AcceptedElements() {
     std::vector<GridElement*> elements = BoardElements();
     std::erase_if(elements, std::not_fn(WouldMove));
     return elements;
+}
+
+std::optional<Vec2> GoodPlace() {
+    if (const Node* target = TutorialManager::Instance()->Target()) {
+        if (const auto* element = target->Get<GridElement>()) return CellPlace(CellOf(*element));
+        const auto* slot = target->Get<QueueElement>();
+        return slot && slot->Shooter() ? std::optional(PlaceOf(*slot->Shooter())) : std::nullopt;
+    }
+    const std::vector<GridElement*> accepted = AcceptedElements();
+    if (accepted.empty()) return std::nullopt;
+    const std::vector<Cell>& order = Level().Self().Get<RecordedSolution>()->Taps;
+    const auto rank = [&order](const GridElement* element) {
+        return std::pair(Demand(element) == 0, std::ranges::find(order, CellOf(*element)) - order.begin());
+    };
+    return CellPlace(CellOf(*std::ranges::min(accepted, {}, rank)));
+}
+
+std::optional<Cell> WorstTap() {
+    const std::vector<GridElement*> accepted = AcceptedElements();
+    if (accepted.empty()) return std::nullopt;
+    return CellOf(*std::ranges::min(accepted, {}, Demand));
 }
 
 bool IsAtRest() {
@@ -225,13 +250,12 @@ void Solve(Session& session) {
 
 void Misplay(Session& session) {
     PlayOrder(session, {});
-    const auto demand = [](const GridElement* element) { return RowsOnBelt(element->gridData.shooterData->color); };
     while (Level().IsPlaying()) {
         if (Level().Shooters().empty()) throw DriveError("the level was won");
         const auto canGoOn = [] { return !Level().IsPlaying() || !AcceptedElements().empty(); };
         if (!session.RunUntil(canGoOn, LOSE_TEST_SECONDS))
             throw DriveError("no tap is left, yet the level is not lost");
-        if (Level().IsPlaying()) Take(session, CellOf(*std::ranges::min(AcceptedElements(), {}, demand)));
+        if (Level().IsPlaying()) Take(session, WorstTap().value());
     }
     AwaitPopupsAtRest(session);
 }

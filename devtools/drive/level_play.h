@@ -2,6 +2,7 @@
 
 /// Playing a level as a player would, by taps. Whatever cannot be done throws DriveError.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace tindrel {
 
 class GridElement;
+class ShooterController;
 
 namespace LevelPlay {
 
@@ -19,7 +21,9 @@ bool IsTakingTaps();
 void UntilPlaying(Session& session);
 
 /// Cells are those of the level's file, so the rim has none. Slots count from 0.
+Cell CellOf(const GridElement& element);
 Vec2 CellPlace(Cell cell);
+Vec2 PlaceOf(const ShooterController& shooter);
 void TapCell(Session& session, Cell cell);
 void TapSlot(Session& session, int slot);
 
@@ -28,6 +32,13 @@ std::vector<GridElement*> BoardElements();
 
 /// The shooters that a tap would move now.
 std::vector<GridElement*> AcceptedElements();
+
+/// Where a fair player would tap the level next, from any position: under a tutorial's hand, or on a shooter whose
+/// colour is on the belt and that comes early in the recorded order. Nothing when there is no such tap.
+std::optional<Vec2> GoodPlace();
+
+/// The shooter whose colour the belt wants least.
+std::optional<Cell> WorstTap();
 
 /// Nothing will happen until the player acts: the deck has nothing to shoot and the lanes have nothing to refill.
 bool IsAtRest();

@@ -46,4 +46,8 @@ VirtualDisplay::~VirtualDisplay() {
     waitpid(_server, nullptr, 0);
 }
 
+void VirtualDisplay::Do(const std::string& action) const {
+    if (std::system(("xdotool " + action).c_str()) != 0) throw std::runtime_error("xdotool failed: " + action);
+}
+
 }  // namespace tindrel

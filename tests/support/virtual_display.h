@@ -28,6 +28,9 @@ public:
     explicit VirtualDisplay(glm::ivec2 size);
     ~VirtualDisplay();
 
+    /// Works the pointer, the keys or a window through xdotool: "mousemove 10 20 click 1". Throws when that fails.
+    void Do(const std::string& action) const;
+
 private:
     pid_t _server = 0;
     std::optional<Variable> _display;

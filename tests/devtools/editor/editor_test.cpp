@@ -48,7 +48,7 @@ public:
     }
 
     void Do(const std::string& action, const std::function<bool()>& hasArrived) {
-        if (std::system(("xdotool " + action).c_str()) != 0) throw std::runtime_error("xdotool failed: " + action);
+        display.Do(action);
         Await(hasArrived, action);
     }
 

@@ -1,7 +1,5 @@
 #include "engine/host/window.h"
 
-#include <cstdlib>
-
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -34,9 +32,7 @@ TEST_F(WindowTest, RealClicksKeysAndResizingReachTheGame) {
                             engine->RunFrame(seconds);
                             Display::Get().wishes.textInput = true;
                             typed += Input::Text();
-                            if (++frames == 2) {
-                                EXPECT_EQ(std::system(("xdotool " + input).c_str()), 0);
-                            }
+                            if (++frames == 2) display.Do(input);
                             if (isDone() || frames == FRAMES_OF_PATIENCE) window.Close();
                         },
                     .setFocus = [](bool) {}});
