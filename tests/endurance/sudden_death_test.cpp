@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int KILLS = 200;
+constexpr int KILLS = IS_SANITIZED ? 40 : 200;
 constexpr int FIRST_LEVEL = 20;
 constexpr int FRAMES_PER_SECOND = 20;
 
