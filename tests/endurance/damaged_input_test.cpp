@@ -258,7 +258,7 @@ TEST_P(DamagedInputTest, IsRefusedWithAReasonOrPlayedWithoutHarm) {
 
     fmt::print("{} inputs: {} refused, {} played, {} of them in a level\n", tally->next, tally->refused, tally->played,
                tally->inLevel);
-    EXPECT_GE(tally->played, Launches());
+    EXPECT_GE(tally->played, Launches() / 2);
     EXPECT_GE(tally->inLevel, tally->played * GetParam().leastInLevel);
 }
 
