@@ -129,8 +129,8 @@ View& BuildNotice(Node& root, std::string title, Picture picture, std::string te
 
 IncomingAdsView& BuildIncomingAds(Node& root) {
     return BuildNotice<IncomingAdsView>(root, "A short break", "ui/piglet_yellow",
-                                        "From now on, a short ad may play\nbetween levels. It keeps Tindrel\nfree. "
-                                        "Thank you!");
+                                        "From now on, a short ad may play between levels. "
+                                        "It keeps Tindrel free. Thank you!");
 }
 
 CancelView& BuildCancel(Node& root) {
