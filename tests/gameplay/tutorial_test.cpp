@@ -67,7 +67,7 @@ TEST_F(TutorialTest, OnlyTheTargetTakesATapAndFireIsHeldUntilTheLastStep) {
     EXPECT_THAT(json::parse(Run("state"))["popups"], IsEmpty());
 
     Run("cell 0 0\n wait 20");
-    EXPECT_TRUE(Shows("Piglets shoot their own color."));
+    EXPECT_TRUE(Shows("Each piglet shoots its own color."));
     EXPECT_EQ(Deck()[0]["bullets"], 100);
     EXPECT_EQ(Get("TUTORIAL_COMPLETED_1"), "");
 
