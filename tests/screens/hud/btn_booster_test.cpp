@@ -45,12 +45,17 @@ protected:
         return Reports(event, {"resource_name", "resource_amount", "placement_detail", "reason"});
     }
 
-    void PressTwiceInOneFrame(std::string_view button) {
+    /// Each is pressed and let go, one after the other, all in one frame.
+    void PressInOneFrame(std::initializer_list<std::string_view> buttons) {
         using enum PointerEvent::Kind;
-        const Vec2 place = Game().ButtonPlace(button);
-        for (const PointerEvent::Kind kind : {DOWN, UP, DOWN, UP}) Input::Get().Post({.kind = kind, .position = place});
+        for (const std::string_view button : buttons) {
+            const Vec2 place = Game().ButtonPlace(button);
+            for (const PointerEvent::Kind kind : {DOWN, UP}) Input::Get().Post({.kind = kind, .position = place});
+        }
         Game().RunFrames();
     }
+
+    void PressTwiceInOneFrame(std::string_view button) { PressInOneFrame({button, button}); }
 
     void OpenOffer(BOOSTER_TYPE type, std::string_view arrange) {
         Start(fmt::format("set BOOSTER_{}_COUNT 0\n {}", ToString(type), arrange));
@@ -226,6 +231,23 @@ TEST_F(BoosterTest, AnAdPaysThoughTheOfferWasClosingAsItBegan) {
     EXPECT_EQ(Stock(MOVE), "1");
     EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_EQ(State()["timeScale"], 1);
+}
+
+TEST_F(BoosterTest, WhileAnAdPlaysTheOfferCanBeNeitherBoughtNorClosed) {
+    OpenOffer(MOVE, "set Coin 1000\n ads skip");
+    Run("wait 1");
+    PressInOneFrame({"GetView.OnClickReward", "GetView.OnClickCoin", "GetView.OnClickClose"});
+    Run("wait 10");
+    EXPECT_EQ(Stock(MOVE), "0");
+    EXPECT_THAT(Popups(), ElementsAre("GetView"));
+
+    Run("ads fill");
+    PressInOneFrame({"GetView.OnClickReward", "GetView.OnClickCoin"});
+    Run("wait 10");
+    EXPECT_EQ(Get("Coin"), "1000");
+    EXPECT_EQ(Stock(MOVE), "1");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_THAT(Resources("resource_earn"), ElementsAre("move 1 in_level_0 watch_ads"));
 }
 
 TEST_F(BoosterTest, AClaimRisesAsACopyOfTheRewardAndGoes) {
