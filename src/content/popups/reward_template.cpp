@@ -79,8 +79,7 @@ RewardItem& BuildTile(Node& root) {
 }  // namespace
 
 RewardView& BuildRewardView(Node& root) {
-    Popup::Shell shell = AddShell(root, Pause::NO);
-    shell.targetAlpha = 0.9f;
+    const Popup::Shell shell = AddShell(root, Pause::NO);
     Node& panel = shell.panel->Self();
     Animator& chest = AddChest(panel);
     Node& title = AddImage(panel, At(0, 620, 760, 190), "ui/ribbon_orange").Self();

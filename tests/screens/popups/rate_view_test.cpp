@@ -41,5 +41,16 @@ TEST_F(RateViewTest, StaysUntilTheSheetHasBeenLaunched) {
     EXPECT_EQ(review.launches, 2);
 }
 
+TEST_F(RateViewTest, WhileItComesUpOnlyRateIsTaken) {
+    Run("press RateView.OnClickClose\n wait 1");
+    ScriptedReview& review = Services().review;
+    review.requestError = ReviewError::NONE;
+    review.launchError = ReviewError::UNAVAILABLE;
+    UIManager::Instance()->ShowRateView();
+    Run("wait 0.1\n press RateView.OnClickClose\n press RateView.OnRate\n wait 1");
+    EXPECT_EQ(review.launches, 1);
+    EXPECT_TRUE(IsOpen());
+}
+
 }  // namespace
 }  // namespace tindrel
