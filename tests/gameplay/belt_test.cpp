@@ -53,6 +53,29 @@ TEST_F(BeltTest, ARowComesRoundInTheTimeThatItsSpeedGives) {
     EXPECT_THAT(row.Position(), IsWithinOf(0.015f, start));
 }
 
+TEST_F(BeltTest, ArrowsRideWithTheRowsTwoAndOneMoreForEveryTenRows) {
+    const struct {
+        Sketch level;
+        std::size_t arrows;
+    } cases[] = {
+        {{.board = {"Re"}, .mainRows = 9, .laneRows = {11}}, 2},
+        {{.board = {"Re"}, .mainRows = 10, .laneRows = {10}}, 3},
+        {{.board = {"Re Gr"}}, 6},
+        {{.board = {"Re"}, .mainRows = 10, .laneRows = {10}}, 3},
+    };
+    for (const auto& [level, count] : cases) {
+        Play(level);
+        const std::span<Node* const> arrows = Belt().Self().Find("Arrows")->Children();
+        ASSERT_EQ(arrows.size(), count);
+        EXPECT_TRUE(std::ranges::all_of(arrows, &Node::IsActiveSelf));
+    }
+
+    // The first arrow starts beside the first row, and keeps to it.
+    Game().Wait(3);
+    EXPECT_THAT(Belt().Self().Find("Arrows")->Children().front()->Position(),
+                IsNear(MainRows().front()->Self().Position()));
+}
+
 TEST_F(BeltTest, APausedBeltStandsStillWhileShotsEndAsUsual) {
     Play({.board = {"Re Gr"}, .groups = "Re Gr Re Gr"});
     Tap(0, 0);

@@ -42,7 +42,10 @@ void SplineController::MoveBelt() {
 }
 
 void SplineController::MoveOutBelt(Callback callback) {
-    Tweens::MoveLocal(*Self().Parent(), Axis::Z, OFF_SCREEN_Z, MOVE_OUT_SECONDS)
+    // With nothing to slide away, the win must not wait for it.
+    Node* belt = Self().Parent();
+    if (!belt) return CallIfSet(callback);
+    Tweens::MoveLocal(*belt, Axis::Z, OFF_SCREEN_Z, MOVE_OUT_SECONDS)
         .SetEase(Ease::IN_OUT_BACK)
         .OnComplete(this, std::move(callback));
 }

@@ -33,6 +33,8 @@ public:
     void DisableColider(int index);
 
     void MoveBelt();
+
+    /// Calls back once the belt is off the screen, or at once when the routes stand at the root.
     void MoveOutBelt(Callback callback);
 
 private:
