@@ -77,6 +77,23 @@ TEST_F(LevelEndTest, AStuckBoardStopsPlayAndThenOffersItsRescueOnce) {
     EXPECT_EQ(Level().GetPlayTime(), 3);
 }
 
+TEST_F(LevelEndTest, ProgressIsRoundedUpAsSinglePrecisionGivesIt) {
+    const struct {
+        Sketch level;
+        int released;
+        int progress;
+    } cases[] = {
+        {{.board = {"Re Gr Ye Pu Or", "Re Gr Ye Pu Or"}, .mainRows = 40, .laneRows = {80, 80}}, 3, 31},
+        {{.board = {"Re Gr Ye Pu Or", "Re Gr Ye Pu Or"}, .mainRows = 40, .laneRows = {80, 80}}, 7, 70},
+        {{.board = {"Re Gr Ye"}}, 1, 34},
+    };
+    for (const auto& [level, released, progress] : cases) {
+        Play(level);
+        for (int shooter = 0; shooter < released; ++shooter) Level().ReleaseShooter(*Level().Shooters().back());
+        EXPECT_EQ(Level().Progression(), progress) << released << " of " << Level().TotalShooter();
+    }
+}
+
 TEST_F(LevelEndTest, AWinUnlocksTheNextLevelOnceAndUnloads) {
     FinishOnlyShooter();
     int wins = 0;
