@@ -5,6 +5,7 @@
 #include "gameplay/level_fixture.h"
 #include "support/engine_fixture.h"
 #include "support/near.h"
+#include "support/recording_audio_device.h"
 
 namespace tindrel {
 namespace {
@@ -90,6 +91,64 @@ TEST_F(BoardTest, AShooterThatJumpsAfterALeavingOneCannotBeTakenTwice) {
     while (!InSlot(0)->IsInDeck) Game().Tap(Camera::Main()->WorldToScreen(green.Position()));
     EXPECT_EQ(Deck(), "Gr .. .. ..");
     EXPECT_TRUE(Grid().CanContain(3));
+}
+
+TEST_F(BoardTest, ARefusedTapTellsThePlayerWhyAndMovesNothing) {
+    struct Case {
+        const char* what;
+        Sketch sketch;
+        Cell tapped;
+        std::string_view clip;  ///< What the tapped shooter plays; empty for none.
+        bool isShaken = false;
+        std::vector<Cell> before;  ///< Taps that fill the deck first.
+    };
+    const Case cases[] = {
+        {"blocked", {.board = {"Re Gr", "Ye Pu"}}, {1, 0}, "TouchLock"},
+        {"deck full", {.board = {"Re Gr Ye"}, .slots = 2}, {0, 2}, "Idle_BaseDock", false, {{0, 0}, {0, 1}}},
+        {"pair, one slot free",
+         {.board = {"Re Gr Ye"}, .slots = 2, .pairs = {{{0, 1}, {0, 2}}}},
+         {0, 2},
+         "Idle_BaseDock",
+         false,
+         {{0, 0}}},
+        {"frozen", {.board = {"Re:ice=50 Gr"}}, {0, 0}, "", true},
+        {"boxed", {.board = {"Re:box=5 Gr"}}, {0, 0}, "", true},
+        {"hidden", {.board = {"Re ..", "Gr:hidden .."}}, {1, 0}, ""},
+        {"chained", {.board = {"Re:chain=Gr Gr"}}, {0, 0}, ""},
+        {"zipped", {.board = {"Re:zip=shut Gr"}}, {0, 0}, ""},
+        {"key-locked", {.board = {"Re Gr"}, .locks = {{.key = {0, 0}, .lock = {0, 1}}}}, {0, 1}, ""},
+        {"wall", {.board = {"## Re"}}, {0, 0}, ""},
+        {"tunnel", {.board = {"Re", "up:Gr"}}, {1, 0}, ""},
+    };
+
+    RecordingAudioDevice audio;
+    options.audio = &audio;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Play(test.sketch);
+        HoldFire();
+        for (const Cell cell : test.before) ASSERT_TRUE(Tap(cell.row, cell.column));
+        Game().Wait(0.5);
+        const std::string deck = Deck();
+        const GridElement& element = At(test.tapped.row, test.tapped.column);
+        const Vec3 rest = element.Self().Position();
+        audio.sounds.clear();
+
+        EXPECT_FALSE(Tap(test.tapped.row, test.tapped.column));
+        float shaken = 0;
+        for (int frame = 0; frame < 5; ++frame) {
+            shaken = std::max(shaken, glm::distance(element.Self().Position(), rest));
+            Game().RunFrames();
+        }
+        EXPECT_THAT(audio.Names(), testing::ElementsAre("tap_shooter_locked"));
+        EXPECT_EQ(shaken > 0, test.isShaken);
+        const auto* animator = element.Self().GetInChildren<Animator>();
+        for (const std::string_view clip : {"TouchLock", "Idle_BaseDock"}) {
+            EXPECT_EQ(animator && animator->IsPlaying(clip), clip == test.clip) << clip;
+        }
+        EXPECT_EQ(Deck(), deck);
+        Game().Quit();
+    }
 }
 
 TEST_F(BoardTest, TapsWaitForTheIntroAndDoNotPassThroughTheInterface) {
