@@ -83,14 +83,16 @@ Routine ShooterController::SecondCheckBlockRow() {
     co_await ShootAtRows(rows);
 }
 
-// Only the rows claimed here are shot. A claim keeps both other shooters and the lanes' feeder off a row.
+// Only the rows claimed here are shot; the rest are left to other shooters. A claim keeps both other shooters and the
+// lanes' feeder off a row.
 Routine ShooterController::ShootAtRows(Rows rows) {
-    rows.resize(std::min<std::size_t>(rows.size(), _countBullet / LevelFile::BLOCKS_PER_ROW));
-    for (BlockRowController* row : rows) row->SetIsBeingShoot(true);
+    const std::size_t claimed = std::min<std::size_t>(rows.size(), _countBullet / LevelFile::BLOCKS_PER_ROW);
+    for (std::size_t i = 0; i < claimed; ++i) rows[i]->SetIsBeingShoot(true);
 
-    for (const Ref<BlockRowController>& row : rows) {
+    for (std::size_t i = 0; i < rows.size() && _countBullet > 0; ++i) {
+        const Ref<BlockRowController>& row = rows[i];
         if (!row) continue;
-        if (row->IsBeingShoot() && row->Color() == Color()) {
+        if (i < claimed && row->IsBeingShoot() && row->Color() == Color()) {
             co_await ShootAtRow(row);
         } else {
             Log::Info("[SuperShooter] Skipping BlockRow {} - IsEmpty: {}, IsBeingShoot: {}", row->Self().Name,
