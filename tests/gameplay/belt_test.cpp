@@ -90,6 +90,29 @@ TEST_F(BeltTest, APausedBeltStandsStillWhileShotsEndAsUsual) {
     EXPECT_EQ(std::ssize(blocks), 100 + InSlot(0)->CountBullet());
 }
 
+TEST_F(BeltTest, AHitBlockPopsAtTheBeltsPaceAndGoesBackToThePoolOnce) {
+    options.framesPerSecond = 240;
+    Play({.board = {"Re Gr"}});
+    for (const float speed : {2.0f, 4.0f}) {
+        SCOPED_TRACE(speed);
+        if (speed > Belt().GetSpeed()) Belt().ToggleExtraMutiple();
+        ASSERT_FLOAT_EQ(Belt().GetSpeed(), speed);
+        Block& block = *MainRows().at(static_cast<int>(speed))->ListBlock().front();
+        const double hit = Time::Now();
+        block.DiscardBlock();
+        block.DiscardBlock();
+
+        float tallest = 0;
+        while (block.Self().IsActiveSelf() && Time::Now() - hit < 1) {
+            tallest = std::max(tallest, block.Self().LocalScale().y);
+            Game().RunFrames();
+        }
+        EXPECT_NEAR(tallest, 2, 0.05);
+        EXPECT_NEAR(Time::Now() - hit, 0.5 / speed, 1.0 / 120);
+    }
+    EXPECT_EQ(Logged("A block was discarded twice"), 2);
+}
+
 TEST_F(BeltTest, AShooterFiresTwentyRowsAtTheBeltsPaceAndLeaves) {
     options.framesPerSecond = 240;
     Play({.board = {"Re Gr"}});
