@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "foundation/screen_overlay.h"
 #include "gameplay/board/wall_element.h"
+#include "gameplay/flow/level_hud.h"
 #include "gameplay/level_fixture.h"
 #include "support/engine_fixture.h"
 #include "support/near.h"
@@ -44,6 +45,14 @@ TEST_F(MoveOutSearchTest, AWayOutLeadsThroughEmptyCellsPastTheBoundingBox) {
         EXPECT_EQ(search.CanMoveOut(asking, elements), test.isFree) << testing::PrintToString(test.board);
     }
 }
+
+/// Notes the praise that the HUD is asked to show.
+class ToastLog final : public Referable, public LevelHud {
+public:
+    std::vector<bool> isRandom;
+
+    void ShowToast(bool random) override { isRandom.push_back(random); }
+};
 
 class BoardTest : public LevelFixture {
 protected:
@@ -180,6 +189,24 @@ TEST_F(BoardTest, AFifthSlotSpreadsTheDeckAndASixthIsRefused) {
         const Node& node = Grid().QueueElements[slot]->Self();
         EXPECT_THAT(node.Position(), IsNear(0.7f - 0.35f * static_cast<float>(slot), 0, 0.35f));
         EXPECT_THAT(node.LocalScale(), IsNear(Vec3(0.25f)));
+    }
+}
+
+TEST_F(BoardTest, FromItsLevelOnTheEndGameCheersEveryShooterThatLeavesAndTheLastOneMost) {
+    for (const int endGameLevel : {LEVEL, LEVEL + 1}) {
+        SCOPED_TRACE(endGameLevel);
+        Game().Quit();
+        Remote("endgame_speedup_min_level", std::to_string(endGameLevel));
+        Play({.board = {"Re Gr Ye"}});
+        ToastLog toasts;
+        LevelHud::Connect(toasts);
+        for (const int column : {0, 1, 2}) Tap(0, column);
+        Game().Await([] { return Level().Shooters().empty(); }, "every shooter to leave");
+
+        const bool isEndGame = endGameLevel == LEVEL;
+        EXPECT_EQ(Controller().IsDoneEffect, isEndGame);
+        const std::vector<bool> cheers = isEndGame ? std::vector{true, true, false} : std::vector<bool>{};
+        EXPECT_EQ(toasts.isRandom, cheers);
     }
 }
 
