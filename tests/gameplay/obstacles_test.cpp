@@ -145,12 +145,18 @@ TEST_F(ObstaclesTest, ATunnelRefillsItsExitBeforeAnyoneLooksForAWayOut) {
     Play({.board = {"Re ## ##", "Gr left:Ye,Pu ##", "Or ## ##"}, .slots = 5});
     HoldFire();
     const Vec3 exit = At(1, 0).Self().Position();
+    const Skin& border = *At(1, 1).Self().Find("model")->Get<Skin>();
+    const auto isBorderOf = [&border](COLOR color) {
+        return border.GetMaterial() == AssetManager::Instance()->GetTunelMaterial(color);
+    };
     EXPECT_FALSE(Tap(1, 1));
     Tap(0, 0);
     EXPECT_EQ(Counter(1, 1), "2");
+    EXPECT_TRUE(isBorderOf(COLOR::YELLOW));
 
     Tap(1, 0);
     EXPECT_EQ(Counter(1, 1), "1");
+    EXPECT_TRUE(isBorderOf(COLOR::PURPLE));
     EXPECT_FALSE(IsAwake(2, 0));
     EXPECT_FALSE(Tap(1, 0)) << "it is still emerging";
     Game().Wait(0.3);
@@ -160,6 +166,7 @@ TEST_F(ObstaclesTest, ATunnelRefillsItsExitBeforeAnyoneLooksForAWayOut) {
     Game().Wait(0.3);
     EXPECT_TRUE(Tap(1, 0));
     EXPECT_EQ(Counter(1, 1), "0");
+    EXPECT_TRUE(isBorderOf(COLOR::PURPLE));
     EXPECT_FALSE(Controller().IsDoneEffect);
     EXPECT_TRUE(Tap(2, 0));
     EXPECT_EQ(Deck(), "Re Gr Ye Pu Or");
