@@ -71,6 +71,18 @@ TEST_F(BoostersTest, TheMoveBoosterTakesOnlyABlockedPlainShooter) {
     EXPECT_FALSE(brown.IsPlaying());
 }
 
+TEST_F(BoostersTest, AKeyLockedShooterOffersTheMoveBoosterButCannotTakeIt) {
+    Play({.board = {"Re Gr", ".. Pu"}, .locks = {{.key = {0, 0}, .lock = {1, 1}}}});
+    ASSERT_FALSE(Grid().CanMoveOut(At(1, 1).gridData));
+    EXPECT_TRUE(Grid().HasAvailableMoveableShooter());
+
+    Arm(BOOSTER_STATE::MOVE_SHOOTER);
+    EXPECT_FALSE(At(1, 1).Self().GetInChildren<Animator>()->IsPlaying("Booster"));
+    EXPECT_FALSE(Tap(1, 1));
+    EXPECT_EQ(Controller().CurrentBooster(), BOOSTER_STATE::MOVE_SHOOTER);
+    EXPECT_EQ(UserData::GetBoosterUseCount(BOOSTER_TYPE::MOVE), 2);
+}
+
 TEST_F(BoostersTest, ASuperTapThatDoesNotFitDisarmsAndSpendsNothing) {
     Play({.board = {"Re Gr"}});
     Arm(BOOSTER_STATE::SUPPER_BOOSTER);
