@@ -130,6 +130,23 @@ TEST_F(BoostersTest, ASuperShotLeavesARowThatAnotherShooterHasClaimed) {
     EXPECT_EQ(Controller().CountRowEmpty, 19);
 }
 
+TEST_F(BoostersTest, ASuperShotPassesOverAClaimedRowThatHasChangedColourBeforeItsTurn) {
+    Play({.board = {"Re Gr"}});
+    SuperShot(0, 0);
+    const auto isClaimedRed = [](const BlockRowController* row) {
+        return row->IsBeingShoot() && row->Color() == COLOR::RED;
+    };
+    Game().Await([&] { return std::ranges::any_of(MainRows(), isClaimedRed); }, "the super shot's claims");
+    BlockRowController& reused = **std::find_if(MainRows().rbegin(), MainRows().rend(), isClaimedRed);
+    reused.UpdateColor(COLOR::GREEN);
+
+    Game().Await([] { return !Controller().IsUsingSuperBooster; }, "the super shot to end");
+    EXPECT_FALSE(reused.IsEmpty);
+    EXPECT_EQ(reused.Color(), COLOR::GREEN);
+    EXPECT_EQ(Logged("[SuperShooter] Skipping BlockRow"), 1);
+    EXPECT_EQ(Level().PendingBullets(COLOR::RED), 5);
+}
+
 TEST_F(BoostersTest, ALaneKeepsTheRowsThatASuperShotHasClaimedUntilTheyAreShot) {
     Play({.board = {"Re Gr"}, .mainRows = 10, .laneRows = {30}});
     const BlockRowController& front = *Lane(0).SplineInstances().front();
