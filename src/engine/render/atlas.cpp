@@ -39,6 +39,26 @@ Bitmap Premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+/// The share of the bitmap, from 0 to 1 with `min` at its bottom left, that holds every pixel which is not clear and
+/// one more all round, so that smoothing reaches nothing outside.
+Area Drawn(const Bitmap& bitmap) {
+    glm::ivec2 first = bitmap.size;
+    glm::ivec2 last(-1);
+    for (int row = 0; row < bitmap.size.y; ++row) {
+        for (int column = 0; column < bitmap.size.x; ++column) {
+            if (bitmap.At(column, row).a == 0) continue;
+            first = glm::min(first, {column, row});
+            last = glm::max(last, {column, row});
+        }
+    }
+    if (last.x < 0) return {};
+
+    const Vec2 size(bitmap.size);
+    const Vec2 from(first.x - 1, bitmap.size.y - last.y - 2);
+    const Vec2 to(last.x + 2, bitmap.size.y - first.y + 1);
+    return {glm::max(from / size, 0.0f), glm::min(to / size, 1.0f)};
+}
+
 /// With its outermost pixels repeated all round, so that smoothing never reaches a neighbour in the atlas.
 Bitmap Bordered(const Bitmap& bitmap) {
     Bitmap bordered(bitmap.size + 2);
@@ -73,7 +93,7 @@ void Atlas::BeginFrame() {
     ++_frames;
 }
 
-std::optional<Area> Atlas::Find(const Picture& picture, Vec2 pixels) {
+std::optional<Atlas::Place> Atlas::Find(const Picture& picture, Vec2 pixels) {
     const Vec2 native = picture.NativeSize();
     const float longer = std::max(native.x, native.y);
     const float density = std::max(pixels.x / native.x, pixels.y / native.y);
@@ -85,20 +105,23 @@ std::optional<Area> Atlas::Find(const Picture& picture, Vec2 pixels) {
 
     std::vector<Raster>& rasters = _pictures[picture.Name()];
     for (const Raster& raster : rasters) {
-        if (raster.density >= wanted * COARSEST && raster.density <= wanted * FINEST) return raster.source;
+        if (raster.density >= wanted * COARSEST && raster.density <= wanted * FINEST) return raster.place;
     }
     if (!rasters.empty() && _frames > 1 && _rasterizing > RASTERIZING_PER_FRAME) {
         _owes = true;
-        return std::ranges::max(rasters, {}, &Raster::density).source;
+        return std::ranges::max(rasters, {}, &Raster::density).place;
     }
 
     const auto start = std::chrono::steady_clock::now();
     const float grown = std::max(wanted, std::min(wanted * ROOM_TO_GROW, most));
     const float chosen = rasters.empty() && grown < most ? wanted : grown;
     const glm::ivec2 texels = glm::max(glm::round(native * chosen), 1.0f);
-    rasters.push_back({chosen, Insert(Premultiplied(picture.Rasterize(texels)))});
+    Bitmap bitmap = picture.Rasterize(texels);
+    const Area drawn = Drawn(bitmap);
+    const std::optional<Area> source = Insert(Premultiplied(std::move(bitmap)));
+    rasters.push_back({chosen, source ? std::optional(Place{*source, drawn}) : std::nullopt});
     _rasterizing += std::chrono::steady_clock::now() - start;
-    return rasters.back().source;
+    return rasters.back().place;
 }
 
 const std::optional<Atlas::Glyph>& Atlas::Find(char32_t code) {

@@ -28,6 +28,12 @@ public:
         Area box;  ///< In ems from the pen, the spread included.
     };
 
+    /// Where a picture lies.
+    struct Place {
+        Area source;  ///< In the atlas, from 0 to 1 with `min` at the picture's bottom left.
+        Area drawn;   ///< The share of the picture, from 0 to 1, outside which it is clear even when smoothed.
+    };
+
     /// With a `sharpness` below 1 pictures take less room.
     Atlas(int side, float sharpness);
 
@@ -46,9 +52,8 @@ public:
     /// Something that was asked for found no room.
     bool IsFull() const { return _full; }
 
-    /// Where the picture is, from 0 to 1 with `min` at its bottom left, fit to be shown that many pixels
-    /// large. Nothing when it is missing or there is no room.
-    std::optional<Area> Find(const Picture& picture, Vec2 pixels);
+    /// Where the picture is, fit to be shown that many pixels large. Nothing when it is missing or there is no room.
+    std::optional<Place> Find(const Picture& picture, Vec2 pixels);
 
     /// Nothing when it is blank or there is no room.
     const std::optional<Glyph>& Find(char32_t code);
@@ -56,7 +61,7 @@ public:
 private:
     struct Raster {
         float density;  ///< Texels to one of the picture's own units.
-        std::optional<Area> source;
+        std::optional<Place> place;
     };
 
     std::optional<Area> Insert(const Bitmap& bitmap);

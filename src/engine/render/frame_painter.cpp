@@ -24,6 +24,20 @@ Area PartOf(const Area& whole, const Area& part) {
     return {whole.min + whole.Size() * part.min, whole.min + whole.Size() * part.max};
 }
 
+/// The share of `part`, from 0 to 1 across it, that lies within `kept`. The part may run backwards.
+Area ShareWithin(const Area& part, const Area& kept) {
+    Area share{{0, 0}, {1, 1}};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float size = part.Size()[axis];
+        if (size == 0) continue;
+        const float one = (kept.min[axis] - part.min[axis]) / size;
+        const float other = (kept.max[axis] - part.min[axis]) / size;
+        share.min[axis] = std::max(std::min(one, other), 0.0f);
+        share.max[axis] = std::min(std::max(one, other), 1.0f);
+    }
+    return share;
+}
+
 }  // namespace
 
 FramePainter::FramePainter(DrawList& list, Atlas& atlas, glm::ivec2 screenSize)
@@ -106,10 +120,17 @@ Quad FramePainter::MakeQuad(const Placement& at, const Area& area, Rgba color, S
 
 void FramePainter::AddPicture(Quad quad, const Picture& picture, const Area& part, Vec2 wholePixels) {
     if (quad.grey.a < INVISIBLE_ALPHA || !DrawList::Shows(quad)) return;
-    if (const auto source = _atlas.Find(picture, wholePixels)) {
-        quad.source = PartOf(*source, part);
-        _list.Add(quad);
-    }
+    const auto place = _atlas.Find(picture, wholePixels);
+    if (!place) return;
+
+    // The clear margins cost a software driver as much as the picture, so the quad shrinks to what is drawn.
+    const Area share = ShareWithin(part, place->drawn);
+    if (!glm::all(glm::lessThan(share.min, share.max))) return;
+    quad.center += quad.halfWidth * (share.min.x + share.max.x - 1) + quad.halfHeight * (share.min.y + share.max.y - 1);
+    quad.halfWidth *= share.Size().x;
+    quad.halfHeight *= share.Size().y;
+    quad.source = PartOf(place->source, PartOf(part, share));
+    _list.Add(quad);
 }
 
 void FramePainter::AddGlyphs(const Placement& at, const TextLayout& text, float thickening, Rgba color) {

@@ -224,6 +224,34 @@ TEST_F(RendererTest, APictureThatHasGrownIsAsSharpAsOneThatWasAlwaysLarge) {
     EXPECT_LE(Count(isBlurred, {0, 600}, {270, 601}), 2);
 }
 
+TEST_F(RendererTest, APictureShowsItsRasterToTheEdgesWhateverWayItRuns) {
+    // An ear has wide clear margins on either side and none alike, so a quad cut short of its picture shows.
+    const Picture ear = "board/piglet_ear";
+    const glm::ivec2 size = ear.NativeSize();
+    const Bitmap raster = ear.Rasterize(size);
+    const Area whole{Vec2(0), Vec2(size)};
+    const Area upright{{0, 0}, {1, 1}};
+    const Area turnedOver{{1, 1}, {0, 0}};
+    NewNode().Add<Sheet>(1, [&](Painter& painter) {
+        painter.DrawPicture({.origin = {100, 100}}, whole, ear, upright, WHITE);
+        painter.DrawPicture({.origin = {300, 100}}, whole, ear, turnedOver, WHITE);
+    });
+    Capture();
+
+    int drawn = 0;
+    for (int row = 0; row < size.y; ++row) {
+        for (int column = 0; column < size.x; ++column) {
+            const Vec4 texel = Vec4(raster.At(column, row)) / 255.0f;
+            const Rgba expected = Lerp(BLUE, Rgba{texel.r, texel.g, texel.b, 1}, texel.a);
+            drawn += texel.a > 0;
+            const int up = size.y - 1 - row;
+            ASSERT_THAT(At(100 + column, 100 + up), IsNear(expected, 0.03f)) << column << ", " << row;
+            ASSERT_THAT(At(300 + size.x - 1 - column, 100 + row), IsNear(expected, 0.03f)) << column << ", " << row;
+        }
+    }
+    EXPECT_GT(drawn, size.x * size.y / 4);
+}
+
 TEST_F(RendererTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     NodeAt(100, 100).Add<Sprite>(Sprite::Look{"ui/unheard_of", Vec2(50)});
     Capture();
