@@ -179,6 +179,9 @@ private:
     void MarkStale();
     void ComputeWorldPose() const;
 
+    /// Takes world points to local ones, as `ToLocal` does.
+    const Mat4& FromWorld() const;
+
     Node* _parent;
     std::vector<Node*> _children;  ///< Owned.
     std::vector<std::unique_ptr<Component>> _components;
@@ -188,7 +191,9 @@ private:
     Vec3 _scale{1};
     mutable Mat4 _world{1};
     mutable Quat _worldRotation = NO_ROTATION;
-    mutable bool _stale = true;  ///< Then so is everything below.
+    mutable Mat4 _fromWorld{1};
+    mutable bool _stale = true;            ///< Then so is everything below.
+    mutable bool _knowsFromWorld = false;  ///< Made when first asked for after the world pose.
 
     bool _activeSelf = true;
     bool _active = true;

@@ -43,11 +43,22 @@ void Node::SetPose(const Vec3& position, const Quat& rotation) {
 }
 
 Vec3 Node::ToLocal(const Vec3& worldPoint) const {
-    Vec3 point = (_parent ? _parent->ToLocal(worldPoint) : worldPoint) - _position;
-    if (_rotation != NO_ROTATION) point = glm::conjugate(_rotation) * point;
-    if (_scale == Vec3(1)) return point;
-    for (int axis = 0; axis < 3; ++axis) point[axis] = _scale[axis] == 0 ? 0 : point[axis] / _scale[axis];
-    return point;
+    return FromWorld() * Vec4(worldPoint, 1);
+}
+
+const Mat4& Node::FromWorld() const {
+    if (_stale) ComputeWorldPose();
+    if (_knowsFromWorld) return _fromWorld;
+
+    // Undoes the position, then the rotation, then the scale, below what the parent undoes.
+    Vec3 shrink;
+    for (int axis = 0; axis < 3; ++axis) shrink[axis] = _scale[axis] == 0 ? 0 : 1 / _scale[axis];
+    const glm::mat3 unturn = glm::transpose(glm::mat3_cast(_rotation));
+    Mat4 own(Vec4(unturn[0] * shrink, 0), Vec4(unturn[1] * shrink, 0), Vec4(unturn[2] * shrink, 0), Vec4(0, 0, 0, 1));
+    own[3] = Vec4(-(glm::mat3(own) * _position), 1);
+    _fromWorld = _parent ? own * _parent->FromWorld() : own;
+    _knowsFromWorld = true;
+    return _fromWorld;
 }
 
 void Node::MarkStale() {
@@ -61,6 +72,7 @@ void Node::ComputeWorldPose() const {
     _world =
         Mat4(Vec4(axes[0] * _scale.x, 0), Vec4(axes[1] * _scale.y, 0), Vec4(axes[2] * _scale.z, 0), Vec4(_position, 1));
     _worldRotation = _rotation;
+    _knowsFromWorld = false;
     if (_parent) {
         _world = _parent->WorldMatrix() * _world;
         _worldRotation = _parent->_worldRotation * _rotation;
