@@ -140,6 +140,23 @@ TEST_F(NodeTest, WorldPosesFollowAncestorsAndSurviveReparenting) {
     EXPECT_THROW(child.Parent()->SetParent(&child), std::logic_error);
 }
 
+TEST_F(NodeTest, WorldPointsComeBackToTheSameLocalOnesAfterEveryMove) {
+    Node& grandparent = NewNode().SetLocalPosition({1, 2, 3}).SetLocalRotation(Euler(10, 20, 30));
+    Node& parent = grandparent.AddChild().SetLocalRotation(Euler(0, 90, 0)).SetLocalScale({2, 1, 4});
+    Node& child = parent.AddChild();
+    child.SetPosition({5, 6, 7});
+    EXPECT_THAT(child.Position(), IsNear(5, 6, 7));
+
+    const Vec3 local = child.LocalPosition();
+    grandparent.SetLocalPosition({-4, 0, 9}).SetLocalRotation(Euler(0, -60, 15));
+    EXPECT_THAT(parent.ToLocal(child.Position()), IsNear(local));
+    child.SetPosition({5, 6, 7});
+    EXPECT_THAT(child.Position(), IsNear(5, 6, 7));
+
+    parent.SetLocalScale({2, 0, 4});
+    EXPECT_EQ(parent.ToLocal({40, 50, 60}).y, 0);
+}
+
 TEST(MathTest, EulerAnglesApplyZThenXThenYAndComeBack) {
     EXPECT_THAT(Euler(90, 90, 90) * RIGHT, IsNear(RIGHT));
     EXPECT_THAT(Euler(90, 0, 0) * FORWARD, IsNear(-UP));
