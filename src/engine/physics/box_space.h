@@ -22,8 +22,13 @@ public:
         glm::mat3 axes(node.WorldMatrix());
         for (int axis = 0; axis < 3; ++axis) axes[axis] *= size[axis] / 2;
         if (std::abs(glm::determinant(axes)) < std::numeric_limits<float>::min()) return std::nullopt;
-        return BoxSpace(glm::inverse(axes), node.ToWorld(center));
+        const float reach = glm::length(axes[0]) + glm::length(axes[1]) + glm::length(axes[2]);
+        return BoxSpace(glm::inverse(axes), node.ToWorld(center), reach);
     }
+
+    /// The centre of the box, and a distance from it that takes in the whole box, in world units.
+    const Vec3& Center() const { return _center; }
+    float Reach() const { return _reach; }
 
     Vec3 Point(const Vec3& world) const { return _inverseAxes * (world - _center); }
     Vec3 Direction(const Vec3& world) const { return _inverseAxes * world; }
@@ -49,10 +54,12 @@ public:
     }
 
 private:
-    BoxSpace(const glm::mat3& inverseAxes, const Vec3& center) : _inverseAxes(inverseAxes), _center(center) {}
+    BoxSpace(const glm::mat3& inverseAxes, const Vec3& center, float reach)
+        : _inverseAxes(inverseAxes), _center(center), _reach(reach) {}
 
     glm::mat3 _inverseAxes;
     Vec3 _center;
+    float _reach;
 };
 
 }  // namespace tindrel

@@ -12,6 +12,9 @@ constexpr float AT_ONCE = -1;
 
 constexpr float LONGEST_STEP = 1;
 
+/// Widens the reach of a box a little, so that rounding never passes over a point on its edge.
+constexpr float REACH_TO_SPARE = 1.01f;
+
 bool Lists(const std::vector<const TriggerVolume*>& volumes, const TriggerVolume* volume) {
     return std::ranges::find(volumes, volume) != volumes.end();
 }
@@ -69,14 +72,22 @@ void Triggers::Sweep(TriggerSensor& sensor) {
     const bool travelled = sensor._placed && glm::dot(move, move) <= LONGEST_STEP * LONGEST_STEP;
     sensor._lastPosition = position;
     sensor._placed = true;
+    const float swept = travelled ? glm::length(move) : 0;
 
     for (const Zone& zone : _zones) {
         const auto note = [&](float moment, bool enters) {
             _crossings.push_back({moment, _crossings.size(), &sensor, zone.volume, enters});
         };
+        const bool isListed = Lists(sensor._inside, zone.volume);
+
+        // A box that the whole move stays clear of is neither entered nor left.
+        const float near = zone.box.Reach() * REACH_TO_SPARE + swept;
+        const Vec3 away = position - zone.box.Center();
+        if (!isListed && glm::dot(away, away) > near * near) continue;
+
         const Vec3 end = zone.box.Point(position);
         const bool isInside = BoxSpace::Holds(end);
-        if (Lists(sensor._inside, zone.volume)) {
+        if (isListed) {
             if (!isInside) note(AT_ONCE, false);
             continue;
         }

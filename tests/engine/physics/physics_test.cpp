@@ -78,6 +78,17 @@ TEST_F(TriggerTest, OneLongStepMissesNothingAndKeepsTheOrder) {
     EXPECT_EQ(MoveTo(sensor, 0), "-C+A+B-B");
 }
 
+TEST_F(TriggerTest, AStepOverAVolumeFarSmallerThanItsLengthTouchesIt) {
+    Node& speck = NewNode().SetLocalPosition(RIGHT * 0.5f);
+    speck.Tag = "S";
+    speck.Add<TriggerVolume>(Vec3(0.01f));
+    TriggerSensor& sensor = Sensor(0.1f);
+    EXPECT_EQ(Step(), "");
+    EXPECT_EQ(MoveTo(sensor, 0.9f), "+S-S");
+    EXPECT_EQ(MoveTo(sensor, 0.5f), "+S");
+    EXPECT_EQ(MoveTo(sensor, 0.1f), "-S");
+}
+
 TEST_F(TriggerTest, TheSensorInFrontEntersFirst) {
     Volume("A", 0.3f, 2);
     TriggerSensor& behind = Sensor(0, "b");
