@@ -146,6 +146,8 @@ void GameController::UnloadLevel() {
         grid->QueueElements.clear();
     }
     AssetManager::ReleaseByAddress(level->Self());
+    // Else the cache would keep an entry for each of its colliders that was ever hit.
+    if (const auto input = InputManager::Instance()) input->ClearElementCache();
 
     _isGameWon = false;
     _activeShootersCount = 0;
