@@ -41,4 +41,14 @@ std::string ScriptedPlatform::UserProperty(std::string_view name) const {
     return updates.empty() ? std::string() : std::get<std::string>(updates.back().params.front().value);
 }
 
+void ScriptedPlatform::ForgetReported() {
+    records.clear();
+    _taken = 0;
+    ads.loads.clear();
+    ads.shows.clear();
+    consent.requests.clear();
+    device.vibrations.clear();
+    device.startedActivities.clear();
+}
+
 }  // namespace tindrel

@@ -28,6 +28,9 @@ public:
     /// Its latest value; empty when it was never set.
     std::string UserProperty(std::string_view name) const;
 
+    /// Drops what was reported, and the diaries of the stand-ins, which a long run would otherwise keep whole.
+    void ForgetReported();
+
     ServiceSettings settings = ServiceSettings::Packaged();
     std::vector<Record> records;  ///< In the order reported, over all runs.
     ScriptedAds ads;

@@ -53,6 +53,12 @@ public:
     /// Counts listeners whose owner went without unsubscribing too, until the next change drops them.
     std::size_t ListenerCount() const { return _listeners ? _listeners->size() : 0; }
 
+    /// Counts only the listeners whose owner is still there.
+    std::size_t LiveListenerCount() const {
+        if (!_listeners) return 0;
+        return static_cast<std::size_t>(std::ranges::count_if(*_listeners, [](const Listener& l) { return l.owner; }));
+    }
+
 private:
     using Key = std::array<std::byte, 2 * sizeof(void*)>;
 

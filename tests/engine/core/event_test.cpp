@@ -56,6 +56,8 @@ TEST(EventTest, ARaiseWalksTheListAsItStoodButSkipsTheDead) {
     event.Raise();
     event.Raise();
     EXPECT_EQ(heard, "flj");
+    EXPECT_EQ(event.ListenerCount(), 2u);
+    EXPECT_EQ(event.LiveListenerCount(), 1u);
 }
 
 TEST(EventTest, AListenerMayRaiseItAgainAndDestroyIt) {
