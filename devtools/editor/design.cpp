@@ -1,5 +1,6 @@
 #include "editor/design.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace tindrel {

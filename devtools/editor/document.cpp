@@ -1,5 +1,6 @@
 #include "editor/document.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 

@@ -1,10 +1,12 @@
 #include "editor/gui.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL_mouse.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <fmt/format.h>
 
 #include "content/kit/style.h"
 #include "content/palette.h"

@@ -1,6 +1,9 @@
 #include "editor/view_overlay.h"
 
+#include <algorithm>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "content/board/board_layout.h"
 #include "content/kit/style.h"

@@ -126,7 +126,7 @@ TEST_F(GridPointsTest, ColoursAreDealtRoundThePaletteAndShuffled) {
 }
 
 TEST_F(GridPointsTest, DealingNamesEachKindAndLeavesARainbowUndyed) {
-    using enum CellType;
+    using enum GridPointsEditorOnly::CellType;
     GenerateRow({RainBow, BlindShooter, IceShooter, Shooter, BlockShooter, Chain, ZipShooter, Wall});
     points.availableColors = {COLOR::RED};
     points.shuffleColors = false;

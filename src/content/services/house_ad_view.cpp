@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "content/kit/widgets.h"
 #include "platform/desktop/presenters.h"
 

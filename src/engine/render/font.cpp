@@ -1,5 +1,7 @@
 #include "engine/render/font.h"
 
+#include <algorithm>
+#include <array>
 #include <mutex>
 
 #include <SDL_ttf.h>

@@ -1,6 +1,9 @@
 #include "services/sdk/full_screen_ad.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "platform/platform.h"
 #include "services/sdk/qv_utils.h"

@@ -1,5 +1,7 @@
 #include "services/sdk/interstitials.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/time.h"
 #include "foundation/screen_overlay.h"
 #include "services/sdk/qv_config.h"

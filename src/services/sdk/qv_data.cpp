@@ -1,5 +1,7 @@
 #include "services/sdk/qv_data.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/store.h"
 #include "services/sdk/analytics_manager.h"
 #include "services/sdk/qv_config.h"

@@ -1,5 +1,7 @@
 #include "services/sdk/sdk_manager.h"
 
+#include <fmt/format.h>
+
 #include "platform/platform.h"
 #include "services/sdk/analytics_manager.h"
 #include "services/sdk/qv_utils.h"
