@@ -38,6 +38,7 @@ inline constexpr std::array<Theme, 3> THEMES{{
 /// A material for each colour.
 inline std::vector<Material> ByColor(float gloss) {
     std::vector<Material> table;
+    table.reserve(COLORS.size());
     for (const Rgba& color : COLORS) table.push_back({.color = color, .gloss = gloss});
     return table;
 }
@@ -45,6 +46,7 @@ inline std::vector<Material> ByColor(float gloss) {
 /// A material for each theme.
 inline std::vector<Material> ByTheme(Rgba Theme::*part) {
     std::vector<Material> table;
+    table.reserve(THEMES.size());
     for (const Theme& theme : THEMES) table.push_back({.color = theme.*part});
     return table;
 }

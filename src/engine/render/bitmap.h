@@ -16,10 +16,10 @@ struct Bitmap {
 
     Bitmap() = default;
     explicit Bitmap(glm::ivec2 extent)
-        : size(extent), pixels(static_cast<std::size_t>(extent.x * extent.y), Pixel(0)) {}
+        : size(extent), pixels(static_cast<std::size_t>(extent.x) * extent.y, Pixel(0)) {}
 
-    Pixel& At(int column, int row) { return pixels[static_cast<std::size_t>(row * size.x + column)]; }
-    const Pixel& At(int column, int row) const { return pixels[static_cast<std::size_t>(row * size.x + column)]; }
+    Pixel& At(int column, int row) { return pixels[static_cast<std::size_t>(row) * size.x + column]; }
+    const Pixel& At(int column, int row) const { return pixels[static_cast<std::size_t>(row) * size.x + column]; }
 
     /// False when the file could not be written.
     bool SavePng(const std::filesystem::path& file) const;

@@ -10,9 +10,9 @@ namespace {
 /// For each pixel, the way to the nearest point of the outline that is known so far.
 class NearestPoints {
 public:
-    explicit NearestPoints(glm::ivec2 size) : _size(size), _ways(static_cast<std::size_t>(size.x * size.y), FAR) {}
+    explicit NearestPoints(glm::ivec2 size) : _size(size), _ways(static_cast<std::size_t>(size.x) * size.y, FAR) {}
 
-    Vec2& At(glm::ivec2 pixel) { return _ways[static_cast<std::size_t>(pixel.y * _size.x + pixel.x)]; }
+    Vec2& At(glm::ivec2 pixel) { return _ways[static_cast<std::size_t>(pixel.y) * _size.x + pixel.x]; }
 
     /// Passes what each pixel knows on to its neighbours, down the rows and then up. The outermost pixels stay far.
     void Spread() {
@@ -74,7 +74,7 @@ Bitmap DistanceField(const Bitmap& shape, int spread) {
         for (int x = 0; x < field.size.x; ++x) {
             const float side = Coverage(shape, glm::ivec2(x, y) - spread) > 0.5f ? 1 : -1;
             const float depth = side * glm::length(nearest.At({x, y})) / static_cast<float>(spread);
-            field.At(x, y) = Bitmap::Pixel(static_cast<std::uint8_t>(Clamp01(0.5f + depth / 2) * 255 + 0.5f));
+            field.At(x, y) = Bitmap::Pixel(static_cast<std::uint8_t>(std::lround(Clamp01(0.5f + depth / 2) * 255)));
         }
     }
     return field;

@@ -27,7 +27,7 @@ void DrawList::Reset(glm::ivec2 screenSize, Rgba bottom, Rgba top) {
     }
     _screenSize = screenSize;
     _tiles = screenSize / TILE_PIXELS + 1;
-    _lastStepOfTile.assign(static_cast<std::size_t>(_tiles.x * _tiles.y), 0);
+    _lastStepOfTile.assign(static_cast<std::size_t>(_tiles.x) * _tiles.y, 0);
 }
 
 bool DrawList::Shows(const Quad& quad) {
@@ -64,7 +64,7 @@ DrawList::Pass* DrawList::Claim(const Area& pixels, Kind kind) {
     const glm::ivec2 to = glm::ivec2(shown.max) / TILE_PIXELS;
     const auto forEachTile = [&](const auto& visit) {
         for (int y = from.y; y <= to.y; ++y) {
-            for (int x = from.x; x <= to.x; ++x) visit(_lastStepOfTile[static_cast<std::size_t>(y * _tiles.x + x)]);
+            for (int x = from.x; x <= to.x; ++x) visit(_lastStepOfTile[static_cast<std::size_t>(y) * _tiles.x + x]);
         }
     };
 

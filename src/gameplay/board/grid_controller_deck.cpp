@@ -80,6 +80,7 @@ void GridController::AddDeck() {
 std::vector<Vec3> GridController::GetEvenlyPositions(int count) {
     if (count == 1) return {Lerp(POS_LEFT, POS_RIGHT, 0.5f)};
     std::vector<Vec3> positions;
+    positions.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         positions.push_back(Lerp(POS_LEFT, POS_RIGHT, static_cast<float>(i) / static_cast<float>(count - 1)));
     }
