@@ -19,6 +19,8 @@ namespace {
 
 constexpr float BLOCK_SPACING = 0.052f;
 constexpr float BLOCK_DIAMETER = 0.06f;
+/// The row is centred on this slot, which for an odd number of them is the one in the middle.
+constexpr int MIDDLE_SLOT = LevelFile::BLOCKS_PER_ROW / 2;
 
 constexpr TextStyle QUESTION_MARK{.size = 0.19f, .outline = Palette::OUTLINE, .drop = 0.06f};
 
@@ -54,7 +56,7 @@ BlockRowController& BuildBlockRow(Node& root) {
     BlockRowController::Parts parts{.sensor = root.Add<TriggerSensor>()};
     parts.listPos.reserve(LevelFile::BLOCKS_PER_ROW);
     for (int slot = 0; slot < LevelFile::BLOCKS_PER_ROW; ++slot) {
-        const auto fromMiddle = static_cast<float>(slot - LevelFile::BLOCKS_PER_ROW / 2);
+        const auto fromMiddle = static_cast<float>(slot - MIDDLE_SLOT);
         parts.listPos.emplace_back(root.AddChild().SetLocalPosition(RIGHT * (fromMiddle * BLOCK_SPACING)));
     }
     return root.Add<BlockRowController>(std::move(parts));

@@ -18,10 +18,11 @@ namespace {
 
 /// The row of hearts and the time to the next, on a card 270 high.
 LivesPopup::Parts AddLivesCard(Node& panel, float y) {
+    constexpr int MIDDLE_SLOT = Configs::MAX_LIVES / 2;  // Of an odd number of hearts, the one in the middle.
     Node& card = AddImage(panel, At(0, y, 780, 270), "ui/card").Self();
     LivesPopup::Parts parts;
     for (int slot = 0; slot < Configs::MAX_LIVES; ++slot) {
-        const float x = 142 * static_cast<float>(slot - Configs::MAX_LIVES / 2);
+        const float x = 142 * static_cast<float>(slot - MIDDLE_SLOT);
         Node& empty = AddImage(card, At(x, 44, 140, 140), "ui/heart_empty").Self();
         parts.hearts.emplace_back(AddImage(empty, Whole(), "ui/heart").Self());
     }

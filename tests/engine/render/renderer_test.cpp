@@ -84,7 +84,11 @@ protected:
 
 TEST_F(RendererTest, DrawsMeshesBallsParticlesTextAndAPanelInAFewCalls) {
     AddSquare(NodeAt(100.3f, 1050), 100, GREEN);
-    for (int i = 0; i < 1000; ++i) NodeAt(20 + i % 40 * 13, 660 + i / 40 * 13).Add<Ball>(10, Material{RED});
+    for (int i = 0; i < 1000; ++i) {
+        const int column = i % 40;
+        const int row = i / 40;
+        NodeAt(20 + column * 13, 660 + row * 13).Add<Ball>(10, Material{RED});
+    }
     const Emitter spark{.picture = "ui/circle", .colors = {GREEN}, .burst = 1, .size = 60, .alphaOverLife = {}};
     NodeAt(400, 1050).Add<ParticleEffect>(std::vector{spark}).Play();
     NodeAt(270, 560).Add<WorldLabel>(TextStyle{.size = 100, .color = GREEN, .outline = RED}, "I");
