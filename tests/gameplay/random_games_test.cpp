@@ -11,8 +11,6 @@
 namespace tindrel {
 namespace {
 
-using Configs::COLOR;
-
 constexpr int GAMES_PER_SEED = 40;
 constexpr int ROWS = 3;
 constexpr int COLUMNS = 3;

@@ -5,7 +5,7 @@
 
 #include "engine/render/bitmap.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name, declared to keep its header out
 
 namespace tindrel {
 

@@ -65,7 +65,8 @@ void Routines::StopAllOf(const Component& owner) {
 }
 
 void Routines::ResumeDue() {
-    for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
+    // By index and only up to here: a routine may start others, which have run to their first wait already.
+    for (std::size_t i = 0, count = _running.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         RunningRoutine& running = *_running[i];
         if (running._waitsFor == Wait::Kind::END_OF_FRAME || Time::Frame() < running._dueFrame) continue;
         if (Clock(running._waitsFor) >= running._dueTime) running.Resume();
@@ -74,7 +75,8 @@ void Routines::ResumeDue() {
 
 void Routines::ResumeEndOfFrame() {
     _lastEndedFrame = Time::Frame();
-    for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
+    // By index and only up to here, as above.
+    for (std::size_t i = 0, count = _running.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         RunningRoutine& running = *_running[i];
         if (running._waitsFor == Wait::Kind::END_OF_FRAME && Time::Frame() >= running._dueFrame) running.Resume();
     }

@@ -62,7 +62,8 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    for (std::size_t i = 0, count = _updating.size(); i < count; ++i) {
+    // By index and only up to here: an update can enable more components, which update from the next frame on.
+    for (std::size_t i = 0, count = _updating.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component* component = _updating[i];
         if (component && component->_live) component->_perFrame->OnUpdate();
     }

@@ -35,14 +35,14 @@ void Sequence::Show(float progress) {
 }
 
 void Sequence::Rewind() {
-    for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
-        Tween& tween = *entry->tween;
+    std::for_each(_entries.rbegin(), _entries.rend(), [](const Entry& entry) {
+        Tween& tween = *entry.tween;
         tween._finished = false;
         tween._loopsDone = 0;
         tween.Rewind();
         // An inner sequence has just rewound its own tweens; showing it would make its first calls too early.
         if (tween.IsRunning() && tween._begun && !dynamic_cast<Sequence*>(&tween)) tween.Show(0);
-    }
+    });
 }
 
 }  // namespace tindrel

@@ -87,7 +87,7 @@ void Tween::Seek(double time) {
 template <class Action>
 void Tweener::ForEachRunning(const Action& action) {
     // By index and only up to here, because callbacks make more tweens.
-    for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (_tweens[i] && _tweens[i]->IsRunning()) action(*_tweens[i]);
     }
 }
