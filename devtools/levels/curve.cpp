@@ -1,5 +1,6 @@
 #include "levels/curve.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -179,7 +180,7 @@ private:
 
     void RememberColors(std::vector<Configs::COLOR> colors) {
         std::ranges::sort(colors);
-        colors.erase(std::ranges::unique(colors).begin(), colors.end());
+        colors.erase(std::unique(colors.begin(), colors.end()), colors.end());
         _palettes.pop_front();
         _palettes.push_back(std::move(colors));
     }
