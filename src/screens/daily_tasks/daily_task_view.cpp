@@ -12,6 +12,7 @@
 #include "screens/daily_tasks/daily_task_item_view.h"
 #include "screens/daily_tasks/day_stamp.h"
 #include "screens/daily_tasks/task_kinds.h"
+#include "screens/framework/timer.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/popups/reward_view.h"
 
@@ -83,10 +84,8 @@ void DailyTaskView::UpdateData() {
 
 void DailyTaskView::UpdateCooldownDisplay() {
     if (!_parts.tmpCoolDown) return;
-    const chrono::hh_mm_ss left(
-        chrono::ceil<chrono::seconds>(_refreshedOn + chrono::days(1) - Time::ToLocal(Time::Utc())));
-    _parts.tmpCoolDown->SetText(
-        fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count()));
+    const auto left = chrono::ceil<chrono::seconds>(_refreshedOn + chrono::days(1) - Time::ToLocal(Time::Utc()));
+    _parts.tmpCoolDown->SetText(ClockText(static_cast<int>(left.count())));
 }
 
 const DailyTaskSO* DailyTaskView::DrawSet() const {
