@@ -6,11 +6,9 @@
 
 namespace tindrel {
 
-/// Keeps the milliseconds from each `Start` or `Lap` to the next `Lap`.
+/// Keeps the milliseconds from its making, and then from each `Lap`, to the next `Lap`.
 class Stopwatch {
 public:
-    void Start() { _last = Clock::now(); }
-
     void Lap() {
         const Clock::time_point now = Clock::now();
         _laps.push_back(std::chrono::duration<double, std::milli>(now - _last).count());

@@ -80,11 +80,6 @@ std::vector<JsonReader> JsonReader::OptionalItems(std::string_view key, size_t m
     return field ? field->Items(0, maxCount) : std::vector<JsonReader>{};
 }
 
-bool JsonReader::Bool() const {
-    if (!_value->is_boolean()) Fail("must be true or false");
-    return _value->get<bool>();
-}
-
 int JsonReader::Int(int min, int max) const {
     // Compared as a double, which no 64-bit value can wrap round.
     if (!_value->is_number_integer() || _value->get<double>() < min || _value->get<double>() > max) {

@@ -40,7 +40,6 @@ public:
     /// The entries of a list field; none when the field is missing.
     std::vector<JsonReader> OptionalItems(std::string_view key, size_t maxCount = MAX_BYTES) const;
 
-    bool Bool() const;
     int Int(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
     float Float(float min = std::numeric_limits<float>::lowest(), float max = std::numeric_limits<float>::max()) const;
     std::string Text() const;

@@ -39,7 +39,6 @@ public:
 
     bool IsPlaying() const { return _playing != nullptr; }
     bool IsPlaying(std::string_view name) const;
-    bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
     /// Seconds at speed 1; 0 for an unknown clip.
     float Length(std::string_view name) const;

@@ -9,7 +9,6 @@ namespace tindrel {
 class AudioClip {
 public:
     AudioClip() = default;
-    AudioClip(std::string name) : _name(std::move(name)) {}
     AudioClip(const char* name) : _name(name) {}
 
     const std::string& Name() const { return _name; }

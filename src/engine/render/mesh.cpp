@@ -10,9 +10,6 @@ namespace {
 
 constexpr int CORNER_STEPS = 6;
 
-/// How far the sides of a slab reach in under its top, so that the top's fading edge has them behind it.
-constexpr float SIDE_OVERLAP = 0.012f;
-
 /// Level, of unit length, and to the right of the path at that point.
 Vec3 RightOf(std::span<const Vec3> path, std::size_t index, MeshBuilder::Path kind) {
     const std::size_t last = path.size() - 1;
@@ -58,18 +55,6 @@ void MeshBuilder::AddShape(std::span<const Vec3> outline, const Paint& paint) {
 
 void MeshBuilder::AddPlate(const RoundedRect& rect, float y, const Paint& paint) {
     AddShape(rect.Outline(y), paint);
-}
-
-void MeshBuilder::AddSlab(const RoundedRect& rect, float bottom, float top, const Paint& side, const Paint& face) {
-    const std::vector<Vec3> foot = rect.Outline(bottom);
-    const std::vector<Vec3> head = rect.Grown(-SIDE_OVERLAP).Outline(top);
-    const std::uint32_t first = NextIndex();
-    for (std::size_t i = 0; i < foot.size(); ++i) {
-        _geometry.vertices.push_back({foot[i], 1, side});
-        _geometry.vertices.push_back({head[i], 0, side});
-    }
-    JoinPairs(first, Path::CLOSED);
-    AddPlate(rect, top, face);
 }
 
 void MeshBuilder::AddShadow(const RoundedRect& rect, float y, float blur, const Paint& paint) {

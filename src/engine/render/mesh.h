@@ -89,9 +89,6 @@ public:
     /// Flat, at height `y`.
     void AddPlate(const RoundedRect& rect, float y, const Paint& paint);
 
-    /// A block: its sides, then its top.
-    void AddSlab(const RoundedRect& rect, float bottom, float top, const Paint& side, const Paint& face);
-
     /// A plate that fades away over `blur` on either side of its outline.
     void AddShadow(const RoundedRect& rect, float y, float blur, const Paint& paint);
 

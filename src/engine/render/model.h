@@ -16,9 +16,7 @@ public:
     explicit Model(std::shared_ptr<const Mesh> mesh, const Material& first = {}, const Material& second = {})
         : Drawable(first), _mesh(std::move(mesh)), _second(second) {}
 
-    using Drawable::GetMaterial;
     using Drawable::SetMaterial;
-    const Material& GetMaterial(int slot) const { return slot == 0 ? GetMaterial() : _second; }
     void SetMaterial(int slot, const Material& material);
 
     Bounds WorldBounds() const;

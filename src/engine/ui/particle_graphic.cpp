@@ -21,14 +21,6 @@ void ParticleGraphic::Play() {
     if (IsActiveAndEnabled()) _particles.Play(Time::Unscaled());
 }
 
-void ParticleGraphic::Stop() {
-    _particles.Stop(Time::Unscaled());
-}
-
-bool ParticleGraphic::IsPlaying() const {
-    return _particles.SecondsLeft(Time::Unscaled()) > 0;
-}
-
 void ParticleGraphic::Paint(Painter& painter, const Placement& at, float alpha) const {
     const Rgba dye = Color.WithAlpha(Color.a * alpha);
     const auto paint = [&](const Emitter& emitter, const Particle& particle) {

@@ -17,12 +17,6 @@ public:
     /// From the start. Nothing happens while the graphic is switched off.
     void Play();
 
-    /// No more particles are born; those in the air live on.
-    void Stop();
-
-    /// True until the last particle has gone.
-    bool IsPlaying() const;
-
     void Paint(Painter& painter, const Placement& at, float alpha) const override;
 
 private:

@@ -31,10 +31,6 @@ ValueTween<float>& Fade(Graphic& graphic, float to, float duration) {
     return Member(graphic, graphic.Color.a, to, duration);
 }
 
-ValueTween<Rgba>& Tint(Graphic& graphic, Rgba to, float duration) {
-    return Member(graphic, graphic.Color, to, duration);
-}
-
 ValueTween<float>& Fill(Image& image, float to, float duration) {
     return Member(image, image.FillAmount, to, duration);
 }

@@ -2,7 +2,6 @@
 
 /// Tweens of the UI. A slide has the rectangle's node as its target; the others have their component.
 
-#include "engine/core/rgba.h"
 #include "engine/tween/tweens.h"
 
 namespace tindrel {
@@ -19,7 +18,6 @@ ValueTween<float>& Slide(Rect& rect, Axis axis, float to, float duration);
 
 ValueTween<float>& Fade(AlphaGroup& group, float to, float duration);
 ValueTween<float>& Fade(Graphic& graphic, float to, float duration);
-ValueTween<Rgba>& Tint(Graphic& graphic, Rgba to, float duration);
 ValueTween<float>& Fill(Image& image, float to, float duration);
 
 }  // namespace Tweens
