@@ -1,15 +1,15 @@
 #include "screens/framework/feedback.h"
 
-#include "foundation/sfx_manager.h"
+#include "gameplay/flow/feedback.h"
 
 namespace tindrel {
 
 void PlayButtonSound() {
-    SFXManager::Instance()->PlaySound(Configs::SOUND_INDEX::UI_BUTTON);
+    Feedback::PlaySound(Configs::SOUND_INDEX::UI_BUTTON);
 }
 
 void VibrateLightest() {
-    SFXManager::Instance()->Vibrate(VibrationType::Lightest);
+    Feedback::Vibrate(VibrationType::Lightest);
 }
 
 }  // namespace tindrel
