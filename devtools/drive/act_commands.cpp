@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "drive/monkey.h"
 #include "drive/script_command.h"
 
 namespace tindrel {
@@ -39,9 +40,17 @@ void Focus(const ScriptCall& call) {
     call.session.SetFocus(call.OnOrOff(0));
 }
 
+/// Each use goes its own way, from the seed and the time on the clock.
+void RunMonkey(const ScriptCall& call) {
+    Session& session = call.session;
+    const auto now = static_cast<std::uint64_t>(session.Clock().Now().time_since_epoch().count());
+    Monkey monkey(session, session.Seed() ^ now);
+    for (int left = call.Int(0, 0, std::numeric_limits<int>::max()); left > 0; --left) monkey.Act();
+}
+
 constexpr ScriptCommand COMMANDS[] = {
     {"launch", Launch},          {"wait SECONDS", Pass},   {"tap X Y", Tap},        {"press NAME", Press},
-    {"hold NAME SECONDS", Hold}, {"type N TEXT...", Type}, {"focus on|off", Focus},
+    {"hold NAME SECONDS", Hold}, {"type N TEXT...", Type}, {"focus on|off", Focus}, {"monkey N", RunMonkey},
 };
 
 }  // namespace

@@ -69,7 +69,9 @@ std::vector<ScriptWord> ReadArguments(Words given, const ScriptCommand& command)
     return arguments;
 }
 
-void RunLine(Session& session, std::string_view line, std::ostream& out) {
+}  // namespace
+
+void RunScriptLine(Session& session, std::string_view line, std::ostream& out) {
     Words words(line);
     if (words.AtEnd() || words.IsComment()) return;
     const ScriptCommand& command = FindCommand(words.Next().text);
@@ -77,13 +79,11 @@ void RunLine(Session& session, std::string_view line, std::ostream& out) {
     out.flush();
 }
 
-}  // namespace
-
 void RunScript(Session& session, std::istream& script, std::ostream& out) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
-            RunLine(session, line, out);
+            RunScriptLine(session, line, out);
         } catch (const std::exception& error) {
             throw DriveError(fmt::format("line {}: {}", number, error.what()));
         }

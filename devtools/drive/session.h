@@ -59,6 +59,7 @@ public:
     VirtualClock& Clock() { return _clock; }
     ScriptedPlatform& Services() { return _services; }
     glm::ivec2 ScreenSize() const { return _options.size; }
+    std::uint64_t Seed() const { return _options.seed; }
 
     // Running
 
