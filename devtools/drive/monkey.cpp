@@ -46,7 +46,7 @@ constexpr double CLOCK_STEPS[] = {
 
 constexpr const char* ADS_MODES[] = {"fill", "none", "fail", "skip"};
 
-/// Where a player who wants to play goes first, whatever is open.
+/// Where a player who wants to play goes on, from the popup on top, beside its close button.
 constexpr std::string_view ONWARD_BUTTONS[] = {
     "RateView.OnClickClose",     "HouseAdView.OnClickClose",      "ConsentFormView.OnClickAccept",
     "RewardView.OnClaimReward",  "WinView.OnClickNextLevel",      "LoseView.OnTryAgainClick",
@@ -183,18 +183,15 @@ std::string Monkey::SetAds() {
 
 std::string Monkey::StepTowardsPlay() const {
     const std::vector<std::string> shown = _session.Buttons();
-    const auto isShown = [&shown](std::string_view name) {
-        return std::ranges::find(shown, name.substr(0, name.find('#'))) != shown.end();
+    const auto leadsOn = [](const std::string& name) {
+        return name.ends_with(CLOSE) || std::ranges::find(ONWARD_BUTTONS, name) != std::end(ONWARD_BUTTONS);
     };
-    for (const std::string_view name : ONWARD_BUTTONS) {
-        if (isShown(name)) return "press " + std::string(name);
-    }
     // The one drawn last is on top.
-    const auto close = std::ranges::find_if(shown | std::views::reverse,
-                                            [](const std::string& name) { return name.ends_with(CLOSE); });
-    if (close != shown.rend()) return "press " + *close;
+    if (const auto onward = std::ranges::find_if(shown | std::views::reverse, leadsOn); onward != shown.rend()) {
+        return "press " + *onward;
+    }
     for (const std::string_view name : PLAY_BUTTONS) {
-        if (isShown(name)) return "press " + std::string(name);
+        if (std::ranges::find(shown, name.substr(0, name.find('#'))) != shown.end()) return "press " + std::string(name);
     }
     return {};
 }
