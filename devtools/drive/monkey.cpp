@@ -14,29 +14,52 @@
 #include "gameplay/board/queue_element.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/loaded_level.h"
+#include "screens/framework/ui_manager.h"
 
 namespace tindrel {
 namespace {
 
-// Of a hundred actions, about so many of each kind. The rest relaunch the game.
-constexpr int PRESSES = 30;
-constexpr int LEVEL_TAPS = 22;
-constexpr int TAPS_ANYWHERE = 10;
-constexpr int WAITS = 28;
-constexpr int CLOCK_MOVES = 3;
-constexpr int FOCUS_CHANGES = 3;
-constexpr int ADS_CHANGES = 3;
+/// Of a hundred actions, about so many of each kind. The rest relaunch the game.
+struct Mix {
+    int onward;  ///< What a player who wants to play would press.
+    int presses;
+    int levelTaps;
+    int tapsAnywhere;
+    int waits;
+    int clockMoves;
+    int focusChanges;
+    int adsChanges;
+};
 constexpr int ALL_ACTIONS = 100;
 
+/// In a level with nothing over it, the monkey mostly plays, so that it wins and loses too. Elsewhere, it often makes
+/// its way back.
+constexpr Mix IN_PLAY{.onward = 0,
+                      .presses = 8,
+                      .levelTaps = 50,
+                      .tapsAnywhere = 4,
+                      .waits = 31,
+                      .clockMoves = 2,
+                      .focusChanges = 2,
+                      .adsChanges = 2};
+constexpr Mix ELSEWHERE{.onward = 25,
+                        .presses = 30,
+                        .levelTaps = 0,
+                        .tapsAnywhere = 10,
+                        .waits = 28,
+                        .clockMoves = 2,
+                        .focusChanges = 2,
+                        .adsChanges = 2};
+
 // Of ten taps in a level, so many go where a fair player would tap, and so many on any cell; the rest on the deck.
-constexpr int FAIR_TAPS = 4;
-constexpr int CELL_TAPS = 8;
+constexpr int FAIR_TAPS = 5;
+constexpr int CELL_TAPS = 9;
 constexpr int LEVEL_TAP_KINDS = 10;
 
 /// One in so many actions turns the focus back on, while it is off.
 constexpr int BACK_IN_FOCUS = 3;
 
-constexpr double WAIT_SECONDS[] = {0.1, 0.1, 0.1, 0.3, 0.3, 0.5, 1, 1, 2, 3, 5, 10, 30, 90};
+constexpr double WAIT_SECONDS[] = {0.1, 0.3, 0.5, 1, 1, 2, 3, 5, 5, 10, 10, 20, 30, 90};
 
 constexpr double SECONDS_PER_DAY = 86'400;
 constexpr double CLOCK_STEPS[] = {
@@ -46,21 +69,17 @@ constexpr double CLOCK_STEPS[] = {
 
 constexpr const char* ADS_MODES[] = {"fill", "none", "fail", "skip"};
 
-/// Where a player who wants to play goes on, from the popup on top, beside its close button.
+/// Where a player who wants to play goes on, from the popup on top: by these, or else by its close button.
 constexpr std::string_view ONWARD_BUTTONS[] = {
-    "RateView.OnClickClose",     "HouseAdView.OnClickClose",      "ConsentFormView.OnClickAccept",
-    "RewardView.OnClaimReward",  "WinView.OnClickNextLevel",      "LoseView.OnTryAgainClick",
-    "NoSpaceView.OnGiveUpClick", "UnstuckGridView.OnGiveUpClick",
+    "RateView.OnClickClose",        "HouseAdView.OnClickClose",      "ConsentFormView.OnClickAccept",
+    "RewardView.OnClaimReward",     "WinView.OnClickNextLevel",      "LoseView.OnTryAgainClick",
+    "NoSpaceView.OnGiveUpClick",    "UnstuckGridView.OnGiveUpClick", "GetMoreLivesView.OnRefillClick",
+    "BuyHeartView.OnBuyHeartClick",
 };
 constexpr std::string_view CLOSE = ".OnClickClose";
 
-/// With every popup closed: lives bought with coins, then a level.
-constexpr std::string_view PLAY_BUTTONS[] = {
-    "GetMoreLivesView.OnRefillClick",
-    "BuyHeartView.OnBuyHeartClick",
-    "HomeUI.OnPlayClick",
-    "NavBarBtn.OnClick#1",
-};
+/// With every popup closed.
+constexpr std::string_view PLAY_BUTTONS[] = {"HomeUI.OnPlayClick", "NavBarBtn.OnClick#1"};
 
 /// Of the steps towards a level, each so many waits as long as a life takes to grow back.
 constexpr int PATIENT_EVERY = 10;
@@ -86,7 +105,7 @@ Monkey::Monkey(Session& session, std::uint64_t seed, Listener listener)
 
 void Monkey::Act() {
     Run(Choose());
-    CheckStocks();
+    CheckRules();
 }
 
 void Monkey::PlayAgain() {
@@ -100,10 +119,10 @@ void Monkey::PlayAgain() {
     Run("until playing");
     if (Time::Scale() == 0) throw DriveError("the level takes taps, but its time stands still");
     if (!Ui::Get().InputEnabled) throw DriveError("the level takes taps, but the screen takes no input");
-    CheckStocks();
+    CheckRules();
 }
 
-void Monkey::CheckStocks() {
+void Monkey::CheckRules() {
     if (UserData::Coin() < 0) throw DriveError(fmt::format("the player has {} coins", UserData::Coin()));
     for (const Configs::BOOSTER_TYPE booster : BOOSTERS) {
         if (const int stock = UserData::GetBoosterUseCount(booster); stock < 0) {
@@ -112,20 +131,29 @@ void Monkey::CheckStocks() {
     }
     const int lives = Store::Get().GetInt(Configs::LIVES, Configs::MAX_LIVES);
     if (lives < 0 || lives > Configs::MAX_LIVES) throw DriveError(fmt::format("the player has {} lives", lives));
+    if (LevelPlay::IsTakingTaps() && UIManager::Instance()->OpenPopups().empty() && Time::Scale() == 0) {
+        throw DriveError("the level takes taps with no popup up, but its time stands still");
+    }
 }
 
 std::string Monkey::Choose() {
     if (!_session.IsRunning()) return "launch";
     if (!_hasFocus) return _dice.Range(0, BACK_IN_FOCUS) == 0 ? "focus on" : Wait();
 
+    const bool isInPlay = LevelPlay::IsTakingTaps() && UIManager::Instance()->OpenPopups().empty();
+    const Mix& mix = isInPlay ? IN_PLAY : ELSEWHERE;
     int roll = _dice.Range(0, ALL_ACTIONS);
-    if ((roll -= PRESSES) < 0) return PressAnything();
-    if ((roll -= LEVEL_TAPS) < 0) return TapLevel();
-    if ((roll -= TAPS_ANYWHERE) < 0) return TapAnywhere();
-    if ((roll -= WAITS) < 0) return Wait();
-    if ((roll -= CLOCK_MOVES) < 0) return MoveClock();
-    if ((roll -= FOCUS_CHANGES) < 0) return "focus off";
-    if ((roll -= ADS_CHANGES) < 0) return SetAds();
+    if ((roll -= mix.onward) < 0) {
+        if (std::string step = StepTowardsPlay(); !step.empty()) return step;
+        return Wait();
+    }
+    if ((roll -= mix.presses) < 0) return PressAnything();
+    if ((roll -= mix.levelTaps) < 0) return TapLevel();
+    if ((roll -= mix.tapsAnywhere) < 0) return TapAnywhere();
+    if ((roll -= mix.waits) < 0) return Wait();
+    if ((roll -= mix.clockMoves) < 0) return MoveClock();
+    if ((roll -= mix.focusChanges) < 0) return "focus off";
+    if ((roll -= mix.adsChanges) < 0) return SetAds();
     return "launch";
 }
 
@@ -183,15 +211,25 @@ std::string Monkey::SetAds() {
 
 std::string Monkey::StepTowardsPlay() const {
     const std::vector<std::string> shown = _session.Buttons();
-    const auto leadsOn = [](const std::string& name) {
-        return name.ends_with(CLOSE) || std::ranges::find(ONWARD_BUTTONS, name) != std::end(ONWARD_BUTTONS);
+    const auto isShown = [&shown](std::string_view name) {
+        return std::ranges::find(shown, name.substr(0, name.find('#'))) != shown.end();
     };
-    // The one drawn last is on top.
-    if (const auto onward = std::ranges::find_if(shown | std::views::reverse, leadsOn); onward != shown.rend()) {
-        return "press " + *onward;
+    const auto isOnward = [](std::string_view name) {
+        return std::ranges::find(ONWARD_BUTTONS, name) != std::end(ONWARD_BUTTONS);
+    };
+
+    // The popup drawn last is on top.
+    const auto onTop = std::ranges::find_if(
+        shown | std::views::reverse, [&](const std::string& name) { return name.ends_with(CLOSE) || isOnward(name); });
+    if (onTop != shown.rend()) {
+        const std::string_view popup = std::string_view(*onTop).substr(0, onTop->find('.') + 1);
+        for (const std::string_view name : ONWARD_BUTTONS) {
+            if (name.starts_with(popup) && isShown(name)) return "press " + std::string(name);
+        }
+        return "press " + *onTop;
     }
     for (const std::string_view name : PLAY_BUTTONS) {
-        if (std::ranges::find(shown, name.substr(0, name.find('#'))) != shown.end()) return "press " + std::string(name);
+        if (isShown(name)) return "press " + std::string(name);
     }
     return {};
 }

@@ -24,15 +24,16 @@ public:
 
     Monkey(Session& session, std::uint64_t seed, Listener listener = {});
 
-    /// Chooses one action from what the screen shows, carries it out and checks the stocks.
+    /// Chooses one action from what the screen shows, carries it out and checks the rules.
     void Act();
 
     /// By presses and waits alone, as a player who wants to play would, gets into a level that takes taps, with no
     /// cover over it and its time running. Throws DriveError when that cannot be done.
     void PlayAgain();
 
-    /// Coins and booster stocks are not negative; lives are within 0 and the most.
-    static void CheckStocks();
+    /// Coins and booster stocks are not negative, lives are within 0 and the most, and a level that takes taps with no
+    /// popup up has its time running.
+    static void CheckRules();
 
 private:
     std::string Choose();

@@ -87,6 +87,11 @@ TEST_F(ScriptTest, FocusReachesTheGame) {
     EXPECT_EQ(Logged("Rewind detected on lives timer"), 1);
 }
 
+TEST_F(ScriptTest, AMonkeyStopsAtABrokenRule) {
+    Run("set UnlockLevel 20\nlaunch\nmonkey 200");
+    EXPECT_EQ(ErrorOf("set BOOSTER_MOVE_COUNT -1\nmonkey 1"), "line 2: the player has -1 of the booster MOVE");
+}
+
 TEST_F(ScriptTest, EventsArePrintedOnce) {
     Run("launch\nevents");
     Platform::Analytics().LogEvent("probe", {{"level", std::int64_t{3}}});

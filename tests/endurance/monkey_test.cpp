@@ -26,7 +26,7 @@ constexpr std::chrono::seconds HANG(IS_SANITIZED ? 900 : 90);
 constexpr int MOST_FAULTS_TOLD = 3;
 
 constexpr glm::ivec2 SCREENS[] = {{540, 1170}, {540, 960}, {768, 1024}, {480, 1120}, {1080, 1920}};
-constexpr int FRAME_RATES[] = {20, 30, 60};
+constexpr int FRAME_RATES[] = {10, 10, 20, 30, 60};
 constexpr int LEVELS[] = {1, 2, 3, 7, 9, 13, 17, 20, 31, 48, 96, 150, 333, 599, 600};
 constexpr int COINS[] = {0, 40, 200, 1'000, 100'000};
 constexpr int STOCKS[] = {0, 0, 1, 3};
