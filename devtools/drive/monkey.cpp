@@ -88,6 +88,11 @@ constexpr int MOST_STEPS_TO_PLAY = 60;
 constexpr Configs::BOOSTER_TYPE BOOSTERS[] = {Configs::BOOSTER_TYPE::SLOT, Configs::BOOSTER_TYPE::MOVE,
                                               Configs::BOOSTER_TYPE::SUPER};
 
+/// A level takes taps, and not even the rating prompt lies over it.
+bool IsInPlay() {
+    return LevelPlay::IsTakingTaps() && UIManager::Instance()->OpenPopups().empty();
+}
+
 bool IsLevelUp() {
     const LevelController* level = LoadedLevel();
     return level && level->IsInitialize() && LoadedGrid();
@@ -111,13 +116,13 @@ void Monkey::Act() {
 void Monkey::PlayAgain() {
     if (!_session.IsRunning()) Run("launch");
     if (!_hasFocus) Run("focus on");
-    for (int step = 1; step <= MOST_STEPS_TO_PLAY && !LevelPlay::IsTakingTaps(); ++step) {
-        const std::string press = StepTowardsPlay();
+    std::string press;
+    for (int step = 1; step <= MOST_STEPS_TO_PLAY && !IsInPlay(); ++step) {
+        press = StepTowardsPlay(press);
         if (!press.empty()) Run(press);
         Run(step % PATIENT_EVERY == 0 ? fmt::format("wait {}", Configs::LIVES_RESET_TIME) : "wait 1");
     }
     Run("until playing");
-    if (Time::Scale() == 0) throw DriveError("the level takes taps, but its time stands still");
     if (!Ui::Get().InputEnabled) throw DriveError("the level takes taps, but the screen takes no input");
     CheckRules();
 }
@@ -131,7 +136,7 @@ void Monkey::CheckRules() {
     }
     const int lives = Store::Get().GetInt(Configs::LIVES, Configs::MAX_LIVES);
     if (lives < 0 || lives > Configs::MAX_LIVES) throw DriveError(fmt::format("the player has {} lives", lives));
-    if (LevelPlay::IsTakingTaps() && UIManager::Instance()->OpenPopups().empty() && Time::Scale() == 0) {
+    if (IsInPlay() && Time::Scale() == 0) {
         throw DriveError("the level takes taps with no popup up, but its time stands still");
     }
 }
@@ -140,11 +145,10 @@ std::string Monkey::Choose() {
     if (!_session.IsRunning()) return "launch";
     if (!_hasFocus) return _dice.Range(0, BACK_IN_FOCUS) == 0 ? "focus on" : Wait();
 
-    const bool isInPlay = LevelPlay::IsTakingTaps() && UIManager::Instance()->OpenPopups().empty();
-    const Mix& mix = isInPlay ? IN_PLAY : ELSEWHERE;
+    const Mix& mix = IsInPlay() ? IN_PLAY : ELSEWHERE;
     int roll = _dice.Range(0, ALL_ACTIONS);
     if ((roll -= mix.onward) < 0) {
-        if (std::string step = StepTowardsPlay(); !step.empty()) return step;
+        if (std::string step = StepTowardsPlay({}); !step.empty()) return step;
         return Wait();
     }
     if ((roll -= mix.presses) < 0) return PressAnything();
@@ -209,7 +213,7 @@ std::string Monkey::SetAds() {
     return fmt::format("ads {}", OneOf(_dice, ADS_MODES));
 }
 
-std::string Monkey::StepTowardsPlay() const {
+std::string Monkey::StepTowardsPlay(std::string_view lastPress) const {
     const std::vector<std::string> shown = _session.Buttons();
     const auto isShown = [&shown](std::string_view name) {
         return std::ranges::find(shown, name.substr(0, name.find('#'))) != shown.end();
@@ -222,11 +226,13 @@ std::string Monkey::StepTowardsPlay() const {
     const auto onTop = std::ranges::find_if(
         shown | std::views::reverse, [&](const std::string& name) { return name.ends_with(CLOSE) || isOnward(name); });
     if (onTop != shown.rend()) {
-        const std::string_view popup = std::string_view(*onTop).substr(0, onTop->find('.') + 1);
+        const std::string popup = onTop->substr(0, onTop->find('.') + 1);
         for (const std::string_view name : ONWARD_BUTTONS) {
-            if (name.starts_with(popup) && isShown(name)) return "press " + std::string(name);
+            const std::string press = "press " + std::string(name);
+            if (name.starts_with(popup) && isShown(name) && press != lastPress) return press;
         }
-        return "press " + *onTop;
+        const std::string close = popup + std::string(CLOSE.substr(1));
+        return "press " + (isShown(close) ? close : *onTop);
     }
     for (const std::string_view name : PLAY_BUTTONS) {
         if (isShown(name)) return "press " + std::string(name);

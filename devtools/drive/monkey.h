@@ -45,8 +45,9 @@ private:
     std::string MoveClock();
     std::string SetAds();
 
-    /// The first of the buttons that lead towards a level.
-    std::string StepTowardsPlay() const;
+    /// A press that leads towards a level; empty when no button does. When the last press led nowhere, the popup on top
+    /// is closed.
+    std::string StepTowardsPlay(std::string_view lastPress) const;
 
     void Run(const std::string& line);
 

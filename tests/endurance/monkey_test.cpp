@@ -94,6 +94,7 @@ protected:
             RunLines(session, start.lines);
             Monkey monkey(session, start.options.seed, write);
             for (int action = 0; action < ACTIONS_PER_RUN; ++action, ++tally->actions) monkey.Act();
+            write("# back into a level");
             isPlayingAgain = true;
             monkey.PlayAgain();
         } catch (const std::exception& error) {
