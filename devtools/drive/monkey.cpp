@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 #include <sstream>
 
 #include "drive/level_play.h"
@@ -116,9 +117,10 @@ void Monkey::Act() {
 void Monkey::PlayAgain() {
     if (!_session.IsRunning()) Run("launch");
     if (!_hasFocus) Run("focus on");
-    std::string press;
+    std::set<std::string> tried;
     for (int step = 1; step <= MOST_STEPS_TO_PLAY && !IsInPlay(); ++step) {
-        press = StepTowardsPlay(press);
+        const std::string press = StepTowardsPlay(tried);
+        tried.insert(press);
         if (!press.empty()) Run(press);
         Run(step % PATIENT_EVERY == 0 ? fmt::format("wait {}", Configs::LIVES_RESET_TIME) : "wait 1");
     }
@@ -213,7 +215,7 @@ std::string Monkey::SetAds() {
     return fmt::format("ads {}", OneOf(_dice, ADS_MODES));
 }
 
-std::string Monkey::StepTowardsPlay(std::string_view lastPress) const {
+std::string Monkey::StepTowardsPlay(const std::set<std::string>& tried) const {
     const std::vector<std::string> shown = _session.Buttons();
     const auto isShown = [&shown](std::string_view name) {
         return std::ranges::find(shown, name.substr(0, name.find('#'))) != shown.end();
@@ -229,7 +231,7 @@ std::string Monkey::StepTowardsPlay(std::string_view lastPress) const {
         const std::string popup = onTop->substr(0, onTop->find('.') + 1);
         for (const std::string_view name : ONWARD_BUTTONS) {
             const std::string press = "press " + std::string(name);
-            if (name.starts_with(popup) && isShown(name) && press != lastPress) return press;
+            if (name.starts_with(popup) && isShown(name) && !tried.contains(press)) return press;
         }
         const std::string close = popup + std::string(CLOSE.substr(1));
         return "press " + (isShown(close) ? close : *onTop);

@@ -9,6 +9,7 @@
 /// player does, and throws DriveError when it does not.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -45,9 +46,9 @@ private:
     std::string MoveClock();
     std::string SetAds();
 
-    /// A press that leads towards a level; empty when no button does. When the last press led nowhere, the popup on top
-    /// is closed.
-    std::string StepTowardsPlay(std::string_view lastPress) const;
+    /// A press that leads towards a level; empty when no button does. Of the popup on top, a button that has been tried
+    /// already is passed over for its close button.
+    std::string StepTowardsPlay(const std::set<std::string>& tried) const;
 
     void Run(const std::string& line);
 
