@@ -82,7 +82,7 @@ constexpr std::string_view CLOSE = ".OnClickClose";
 /// With every popup closed.
 constexpr std::string_view PLAY_BUTTONS[] = {"HomeUI.OnPlayClick", "NavBarBtn.OnClick#1"};
 
-/// Of the steps towards a level, each so many waits as long as a life takes to grow back.
+/// Of the steps towards a level, each so many leaves the game for as long as a life takes to grow back.
 constexpr int PATIENT_EVERY = 10;
 constexpr int MOST_STEPS_TO_PLAY = 60;
 
@@ -122,7 +122,14 @@ void Monkey::PlayAgain() {
         const std::string press = StepTowardsPlay(tried);
         tried.insert(press);
         if (!press.empty()) Run(press);
-        Run(step % PATIENT_EVERY == 0 ? fmt::format("wait {}", Configs::LIVES_RESET_TIME) : "wait 1");
+        if (step % PATIENT_EVERY != 0) {
+            Run("wait 1");
+            continue;
+        }
+        // As a player who puts the phone away for as long as a life takes.
+        Run("focus off");
+        Run(fmt::format("wait {}", Configs::LIVES_RESET_TIME));
+        Run("focus on");
     }
     Run("until playing");
     if (!Ui::Get().InputEnabled) throw DriveError("the level takes taps, but the screen takes no input");
