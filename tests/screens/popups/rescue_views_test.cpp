@@ -50,6 +50,7 @@ TEST_F(RescueViewTest, AnAdRescuesOnlyWhenWatchedAndIsNotAlsoPaidFor) {
     RunOutOfSpace("set Coin 900\n ads fail");
     Run("press NoSpaceView.OnAdClick\n wait 2\n ads skip\n press NoSpaceView.OnAdClick\n wait 2");
     EXPECT_EQ(Slots(), 4U);
+    EXPECT_EQ(Sent("get_space_level_20"), 0);
 
     Run("ads fill");
     PressTogether({"NoSpaceView.OnAdClick", "NoSpaceView.OnUseCoinClick", "NoSpaceView.OnGiveUpClick"});
@@ -58,6 +59,7 @@ TEST_F(RescueViewTest, AnAdRescuesOnlyWhenWatchedAndIsNotAlsoPaidFor) {
     EXPECT_EQ(UserData::Coin(), 900);
     EXPECT_EQ(LoadedLevel()->ReviveCount(), 1);
     EXPECT_EQ(AdsShown().back(), "revive_no_space");
+    EXPECT_EQ(Sent("get_space_level_20"), 1);
 }
 
 TEST_F(RescueViewTest, WhileTheBoardIsLookedAtNothingElseWorks) {
