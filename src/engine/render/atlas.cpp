@@ -42,17 +42,10 @@ Bitmap Premultiplied(Bitmap bitmap) {
 /// The share of the bitmap, from 0 to 1 with `min` at its bottom left, that holds every pixel which is not clear and
 /// one more all round, so that smoothing reaches nothing outside.
 Area Drawn(const Bitmap& bitmap) {
-    glm::ivec2 first = bitmap.size;
-    glm::ivec2 last(-1);
-    for (int row = 0; row < bitmap.size.y; ++row) {
-        for (int column = 0; column < bitmap.size.x; ++column) {
-            if (bitmap.At(column, row).a == 0) continue;
-            first = glm::min(first, {column, row});
-            last = glm::max(last, {column, row});
-        }
-    }
-    if (last.x < 0) return {};
+    const std::optional<Bitmap::Bounds> ink = bitmap.InkBounds();
+    if (!ink) return {};
 
+    const auto [first, last] = *ink;
     const Vec2 size(bitmap.size);
     const Vec2 from(first.x - 1, bitmap.size.y - last.y - 2);
     const Vec2 to(last.x + 2, bitmap.size.y - first.y + 1);

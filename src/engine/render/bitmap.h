@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include <glm/ext/vector_uint4_sized.hpp>
@@ -20,6 +21,13 @@ struct Bitmap {
 
     Pixel& At(int column, int row) { return pixels[static_cast<std::size_t>(row) * size.x + column]; }
     const Pixel& At(int column, int row) const { return pixels[static_cast<std::size_t>(row) * size.x + column]; }
+
+    /// The first and the last column and row that hold a pixel which is not clear; none when every pixel is.
+    struct Bounds {
+        glm::ivec2 first;
+        glm::ivec2 last;
+    };
+    std::optional<Bounds> InkBounds() const;
 
     /// False when the file could not be written.
     bool SavePng(const std::filesystem::path& file) const;

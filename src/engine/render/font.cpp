@@ -33,17 +33,10 @@ std::string Utf8(char32_t code) {
 /// Without the blank rows and columns around it.
 Font::Glyph Trimmed(const Font::Glyph& glyph) {
     const Bitmap& whole = glyph.coverage;
-    glm::ivec2 first = whole.size;
-    glm::ivec2 last(-1);
-    for (int y = 0; y < whole.size.y; ++y) {
-        for (int x = 0; x < whole.size.x; ++x) {
-            if (whole.At(x, y).a == 0) continue;
-            first = glm::min(first, {x, y});
-            last = glm::max(last, {x, y});
-        }
-    }
-    if (last.x < 0) return {};
+    const std::optional<Bitmap::Bounds> ink = whole.InkBounds();
+    if (!ink) return {};
 
+    const auto [first, last] = *ink;
     Bitmap inked(last - first + 1);
     for (int y = 0; y < inked.size.y; ++y) std::copy_n(&whole.At(first.x, first.y + y), inked.size.x, &inked.At(0, y));
     return {std::move(inked), glyph.corner + glm::ivec2(first.x, -first.y)};
