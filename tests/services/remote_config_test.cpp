@@ -14,14 +14,17 @@ TEST_F(RemoteConfigTest, APlayerWithNoNetworkHasTheWholeGame) {
     Launch();
     World::Get().ReplaceScene([](Node&) {});
 
-    for (const char* key : {"hien_qc", "see_the_board", "reward_in_no_space", "rating_popup"}) {
-        EXPECT_TRUE(QV_Data::GetBoolData(key)) << key;
+    using namespace QV_Config;
+    for (const RemoteKey<bool> key :
+         {REMOTE_ADS_ENABLED, REMOTE_SEE_THE_BOARD, REMOTE_REWARD_IN_NO_SPACE, REMOTE_RATING_POPUP}) {
+        EXPECT_TRUE(QV_Data::GetBoolData(key)) << key.Name();
     }
-    const std::pair<const char*, int> numbers[] = {{"level_show_inter", 10},    {"ads_interval", 90},
-                                                   {"booster_reward_nums", 1},  {"level_RW_xcoins", 5},
-                                                   {"belt_speed_end_game", 50}, {"endgame_speedup_min_level", 1},
-                                                   {"rating_location", 16},     {"direct_to_gameplay_min_level", 0}};
-    for (const auto& [key, value] : numbers) EXPECT_EQ(QV_Data::GetIntData(key), value) << key;
+    const std::pair<RemoteKey<int>, int> numbers[] = {
+        {REMOTE_LEVEL_SHOW_INTER, 10},    {REMOTE_ADS_INTER_TIME, 90},
+        {REMOTE_BOOSTER_REWARD_NUMS, 1},  {REMOTE_LEVEL_RW_XCOINS, 5},
+        {REMOTE_BELT_SPEED_END_GAME, 50}, {REMOTE_ENDGAME_SPEEDUP_MIN_LEVEL, 1},
+        {REMOTE_RATING_LOCATION, 16},     {REMOTE_DIRECT_TO_GAMEPLAY_MIN_LEVEL, 0}};
+    for (const auto& [key, value] : numbers) EXPECT_EQ(QV_Data::GetIntData(key), value) << key.Name();
     EXPECT_EQ(Logged("remote_defaults.json") + Logged("not found!"), 0);
     EXPECT_FALSE(scripted.ads.loads.empty());
 }
@@ -30,13 +33,13 @@ TEST_F(RemoteConfigTest, FetchedValuesAreStoredByTypeAndOutlastRunsThatBringNone
     scripted.remote.body = R"({"ads_interval": 7.99, "theme_index": -1.5, "coin_reward": 1e30, "belt_speed": "30",
                                "hien_qc": false, "level_testing_config": {"Suffix": "_b"}, "unlisted": 4})";
     const auto expectFetchedValues = [] {
-        EXPECT_EQ(QV_Data::GetIntData("ads_interval"), 7);
-        EXPECT_EQ(QV_Data::GetIntData("theme_index"), -1);
-        EXPECT_EQ(QV_Data::GetIntData("coin_reward"), std::numeric_limits<int>::max());
-        EXPECT_EQ(QV_Data::GetIntData("belt_speed"), 30);
-        EXPECT_FALSE(QV_Data::GetBoolData("hien_qc"));
-        EXPECT_EQ(QV_Data::GetStringData("level_testing_config"), R"({"Suffix":"_b"})");
-        EXPECT_EQ(QV_Data::GetIntData("level_show_inter"), 10) << "the service does not hold it";
+        EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_ADS_INTER_TIME), 7);
+        EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_THEME_INDEX), -1);
+        EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_COIN_REWARD), std::numeric_limits<int>::max());
+        EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_BELT_SPEED), 30);
+        EXPECT_FALSE(QV_Data::GetBoolData(QV_Config::REMOTE_ADS_ENABLED));
+        EXPECT_EQ(QV_Data::GetStringData(QV_Config::REMOTE_LEVEL_TESTING_CONFIG), R"({"Suffix":"_b"})");
+        EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_LEVEL_SHOW_INTER), 10) << "the service does not hold it";
     };
     Launch();
     expectFetchedValues();
@@ -54,12 +57,12 @@ TEST_F(RemoteConfigTest, FetchedValuesAreStoredByTypeAndOutlastRunsThatBringNone
 
 TEST_F(RemoteConfigTest, AKeyReadsAsNeutralBeforeTheDefaultsLoadOrWhenTheyLackIt) {
     Boot();
-    EXPECT_EQ(QV_Data::GetIntData("ads_interval"), 0);
+    EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_ADS_INTER_TIME), 0);
     Step();
-    EXPECT_EQ(QV_Data::GetIntData("ads_interval"), 90);
+    EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_ADS_INTER_TIME), 90);
 
     store.SetInt("Ads_Interval", 1);
-    EXPECT_FALSE(QV_Data::GetBoolData("Ads_Interval"));
+    EXPECT_FALSE(QV_Data::GetBoolData(RemoteKey<bool>{"Ads_Interval"}));
     EXPECT_EQ(Logged("====> Quorvane SDK: Fetching Remote Config Data Key Ads_Interval not found!"), 1);
 }
 
@@ -74,11 +77,11 @@ TEST_F(RemoteConfigTest, AMalformedDefaultCostsOneLogLineAndNothingElse) {
         {"name": "yes", "type": "BOOLEAN", "default": "yes"}])");
     store.SetInt("stored", 8);
     Launch();
-    EXPECT_EQ(QV_Data::GetIntData("bad"), 0);
-    EXPECT_EQ(QV_Data::GetIntData("stored"), 8);
-    EXPECT_EQ(QV_Data::GetIntData("twice"), 1);
-    EXPECT_TRUE(QV_Data::GetBoolData("loud"));
-    EXPECT_FALSE(QV_Data::GetBoolData("yes"));
+    EXPECT_EQ(QV_Data::GetIntData(RemoteKey<int>{"bad"}), 0);
+    EXPECT_EQ(QV_Data::GetIntData(RemoteKey<int>{"stored"}), 8);
+    EXPECT_EQ(QV_Data::GetIntData(RemoteKey<int>{"twice"}), 1);
+    EXPECT_TRUE(QV_Data::GetBoolData(RemoteKey<bool>{"loud"}));
+    EXPECT_FALSE(QV_Data::GetBoolData(RemoteKey<bool>{"yes"}));
     EXPECT_EQ(Logged("remote_defaults.json"), 3);
 }
 

@@ -5,7 +5,7 @@
 namespace tindrel {
 
 const Template<BeltController>* BeltDataSO::CheckBeltID(int beltId) const {
-    if (!QuorvaneSDK::QV_Data::GetBoolData("enable_alt_belt")) return nullptr;
+    if (!QuorvaneSDK::QV_Data::GetBoolData(QuorvaneSDK::QV_Config::REMOTE_ENABLE_ALT_BELT)) return nullptr;
     return beltId >= 0 && beltId < std::ssize(NewBelts) ? &NewBelts[beltId] : nullptr;
 }
 

@@ -15,6 +15,7 @@ namespace tindrel {
 namespace {
 
 using QuorvaneSDK::QV_Data;
+namespace QV_Config = QuorvaneSDK::QV_Config;
 
 constexpr int FIRST_TUTORIAL = 1;
 constexpr float TUTORIAL_SPEED = 2.5f;
@@ -24,7 +25,7 @@ constexpr float SPEED_UP_MULTIPLE = 2;
 constexpr std::size_t ROWS_PER_ARROW = 10;
 constexpr std::size_t EXTRA_ARROWS = 2;
 
-float RemoteSpeed(std::string_view key) {
+float RemoteSpeed(QuorvaneSDK::RemoteKey<int> key) {
     return static_cast<float>(std::max(QV_Data::GetIntData(key), LOWEST_REMOTE_SPEED)) * REMOTE_SPEED_UNIT;
 }
 
@@ -61,13 +62,13 @@ void SplineMovementManager::ResetSpeed() {
     FetchSpeed();
     _isPause = false;
     _isWin = false;
-    if (!QV_Data::GetBoolData("keep_x2_speed")) _isSpeedUp = false;
+    if (!QV_Data::GetBoolData(QV_Config::REMOTE_KEEP_X2_SPEED)) _isSpeedUp = false;
     EventManager::OnUpdateBeltSpeed->Raise();
 }
 
 void SplineMovementManager::FetchSpeed() {
-    _speed = UserData::IsTutorialCompleted(FIRST_TUTORIAL) ? RemoteSpeed("belt_speed") : TUTORIAL_SPEED;
-    _speedEndGame = RemoteSpeed("belt_speed_end_game");
+    _speed = UserData::IsTutorialCompleted(FIRST_TUTORIAL) ? RemoteSpeed(QV_Config::REMOTE_BELT_SPEED) : TUTORIAL_SPEED;
+    _speedEndGame = RemoteSpeed(QV_Config::REMOTE_BELT_SPEED_END_GAME);
 }
 
 void SplineMovementManager::ToggleExtraMutiple() {

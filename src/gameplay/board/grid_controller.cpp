@@ -92,7 +92,9 @@ void GridController::CheckShooterLeft(const GridElement& element) {
     if (!LoadedLevel() || !element.Shooter() || !IsInitialize) return;
     std::erase(_listAvailShooters, element.Shooter());
     if (!_listAvailShooters.empty()) return;
-    if (UserData::CurrentLevel() < QuorvaneSDK::QV_Data::GetIntData("endgame_speedup_min_level")) return;
+    if (UserData::CurrentLevel() <
+        QuorvaneSDK::QV_Data::GetIntData(QuorvaneSDK::QV_Config::REMOTE_ENDGAME_SPEEDUP_MIN_LEVEL))
+        return;
 
     SplineMovementManager::Instance()->SetEndGameMutiple();
     const Ref<GameController> game = GameController::Instance();

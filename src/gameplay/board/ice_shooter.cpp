@@ -12,7 +12,7 @@
 namespace tindrel {
 
 void IceShooter::OnStart() {
-    _isAmber = QuorvaneSDK::QV_Data::GetBoolData("enable_alt_obstacle");
+    _isAmber = QuorvaneSDK::QV_Data::GetBoolData(QuorvaneSDK::QV_Config::REMOTE_ENABLE_ALT_OBSTACLE);
     _parts.ice.root->SetActive(!_isAmber);
     _parts.amber.root->SetActive(_isAmber);
 

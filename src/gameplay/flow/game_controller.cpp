@@ -20,6 +20,7 @@
 namespace tindrel {
 
 using QuorvaneSDK::QV_Data;
+namespace QV_Config = QuorvaneSDK::QV_Config;
 
 void GameController::OnCreate() {
     Singleton::OnCreate();
@@ -91,8 +92,8 @@ void GameController::LoadNextLevel() {
 }
 
 bool GameController::IsShowRating() {
-    return QV_Data::GetBoolData("rating_popup") && !UserData::CheckUniqueKey(Configs::IS_RATED) &&
-           UserData::CurrentLevel() == QV_Data::GetIntData("rating_location");
+    return QV_Data::GetBoolData(QV_Config::REMOTE_RATING_POPUP) && !UserData::CheckUniqueKey(Configs::IS_RATED) &&
+           UserData::CurrentLevel() == QV_Data::GetIntData(QV_Config::REMOTE_RATING_LOCATION);
 }
 
 void GameController::CheckRatingCondition() {

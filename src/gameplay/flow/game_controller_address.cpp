@@ -9,10 +9,11 @@ namespace tindrel {
 namespace {
 
 using QuorvaneSDK::QV_Data;
+namespace QV_Config = QuorvaneSDK::QV_Config;
 
 /// The remote record under that key, if there is one and it covers the level.
 template <class Record>
-std::optional<Record> RecordFor(int level, std::string_view key, std::string_view logTitle) {
+std::optional<Record> RecordFor(int level, QuorvaneSDK::RemoteKey<std::string> key, std::string_view logTitle) {
     const std::string text = QV_Data::GetStringData(key);
     Log::Info("========> {} {}", logTitle, text);
     std::optional<Record> record = Utils::FromJson<Record>(text);
@@ -32,7 +33,8 @@ std::string GameController::GetLevelPath() const {
 
 std::string GameController::GetLevelPath(int level) const {
     if (_parts.levelGroupData) {
-        std::string grouped = _parts.levelGroupData->CheckLevel(level, QV_Data::GetStringData("level_group_data"));
+        std::string grouped =
+            _parts.levelGroupData->CheckLevel(level, QV_Data::GetStringData(QV_Config::REMOTE_LEVEL_GROUP_DATA));
         if (!grouped.empty()) return grouped;
     }
     std::string suffix = GetLevelFallBackSuffix(level);
@@ -41,12 +43,13 @@ std::string GameController::GetLevelPath(int level) const {
 }
 
 std::string GameController::GetLevelFallBackSuffix(int level) {
-    const auto record = RecordFor<LevelFallBackData>(level, "level_fallback_config", "Level Fall Back Data");
+    const auto record =
+        RecordFor<LevelFallBackData>(level, QV_Config::REMOTE_LEVEL_FALLBACK_CONFIG, "Level Fall Back Data");
     return record && StartsOf(level) > record->LoseThreshold ? record->Suffix : "";
 }
 
 std::string GameController::GetLevelABTestingSuffix(int level) {
-    const auto record = RecordFor<LevelABTestingData>(level, "level_testing_config", "AB Testing Data");
+    const auto record = RecordFor<LevelABTestingData>(level, QV_Config::REMOTE_LEVEL_TESTING_CONFIG, "AB Testing Data");
     return record ? record->Suffix : "";
 }
 

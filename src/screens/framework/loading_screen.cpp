@@ -18,6 +18,7 @@
 namespace tindrel {
 
 using QuorvaneSDK::QV_Data;
+namespace QV_Config = QuorvaneSDK::QV_Config;
 
 namespace {
 
@@ -35,14 +36,14 @@ bool IsFirstSession() {
 }
 
 bool GoesStraightToALevel() {
-    const int upToLevel = QV_Data::GetIntData("direct_to_gameplay_min_level");
+    const int upToLevel = QV_Data::GetIntData(QV_Config::REMOTE_DIRECT_TO_GAMEPLAY_MIN_LEVEL);
     return upToLevel == 0 ? IsFirstSession() : UserData::CurrentLevel() <= upToLevel;
 }
 
 void StartMusic() {
     if (IsFirstSession() && !UserData::CheckUniqueKey(FIRST_OPEN_KEY)) {
         UserData::SetUniqueKey(FIRST_OPEN_KEY);
-        UserData::SetIsMusic(!QV_Data::GetBoolData("disable_gameplay_bgm"));
+        UserData::SetIsMusic(!QV_Data::GetBoolData(QV_Config::REMOTE_DISABLE_GAMEPLAY_BGM));
     }
     SFXManager::Instance()->PlayMusic();
 }
@@ -52,8 +53,8 @@ void StartMusic() {
 void LoadingScreen::ForceDoneLoad() {
     if (!IsLoading) return;
     UIManager& ui = *UIManager::Instance();
-    ui.SetThemeIndex(QV_Data::GetIntData("theme_index"));
-    ui.SetIsEnableAltUI(QV_Data::GetBoolData("enable_alt_ui"));
+    ui.SetThemeIndex(QV_Data::GetIntData(QV_Config::REMOTE_THEME_INDEX));
+    ui.SetIsEnableAltUI(QV_Data::GetBoolData(QV_Config::REMOTE_ENABLE_ALT_UI));
 
     const bool toLevel = GoesStraightToALevel();
     GameManager::Instance()->LoadScene(toLevel ? Configs::SCENE_INDEX::MAIN : Configs::SCENE_INDEX::HOME, false,

@@ -54,7 +54,7 @@ void Punch(Node& node) {
 }  // namespace
 
 int BtnBooster::AdReward() {
-    return std::max(QuorvaneSDK::QV_Data::GetIntData("booster_reward_nums"), 0);
+    return std::max(QuorvaneSDK::QV_Data::GetIntData(QuorvaneSDK::QV_Config::REMOTE_BOOSTER_REWARD_NUMS), 0);
 }
 
 void BtnBooster::OnEnable() {

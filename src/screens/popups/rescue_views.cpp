@@ -16,6 +16,7 @@
 namespace tindrel {
 
 using QuorvaneSDK::QV_Data;
+namespace QV_Config = QuorvaneSDK::QV_Config;
 
 namespace {
 
@@ -24,11 +25,11 @@ constexpr float PEEK_FADE_SECONDS = 0.25f;
 }  // namespace
 
 void RescueView::SetData() {
-    _isHold = QV_Data::GetBoolData("see_the_board");
+    _isHold = QV_Data::GetBoolData(QV_Config::REMOTE_SEE_THE_BOARD);
     _isInteracted = false;
     LevelExit::Track(_names.shownEvent);
 
-    const bool offersAd = QV_Data::GetBoolData("reward_in_no_space");
+    const bool offersAd = QV_Data::GetBoolData(QV_Config::REMOTE_REWARD_IN_NO_SPACE);
     _parts.frameGiveUp->SetActive(!offersAd);
     _parts.frameReward->SetActive(offersAd);
     _parts.txtHold->SetActive(_isHold);

@@ -25,6 +25,7 @@ namespace tindrel {
 
 using Configs::SOUND_INDEX;
 using QuorvaneSDK::QV_Data;
+namespace QV_Config = QuorvaneSDK::QV_Config;
 
 namespace {
 
@@ -74,7 +75,7 @@ void WinView::SetData(int coinReward) {
     _parts.frameClaimed->SetActive(false);
     _parts.txtCoinReward->SetText(std::to_string(AD_MULTIPLIER * coinReward));
     _parts.txtCoinNormal->SetText(std::to_string(coinReward));
-    _parts.btnRewardAd->SetActive(level >= QV_Data::GetIntData("level_RW_xcoins"));
+    _parts.btnRewardAd->SetActive(level >= QV_Data::GetIntData(QV_Config::REMOTE_LEVEL_RW_XCOINS));
     SetupElementProgression();
     UIManager::Instance()->ShowPlusCoinIcon(false);
 
@@ -91,7 +92,8 @@ void WinView::SetupElementProgression() {
     _parts.frameHolder->SetActive(row == nullptr);
     if (!row) return _parts.txtLevel->SetText(std::to_string(level));
 
-    const bool isAlternative = row->Element == Configs::ELEMENT::ICE && QV_Data::GetBoolData("enable_alt_obstacle");
+    const bool isAlternative =
+        row->Element == Configs::ELEMENT::ICE && QV_Data::GetBoolData(QV_Config::REMOTE_ENABLE_ALT_OBSTACLE);
     _parts.imgElement->SetPicture(isAlternative ? row->Preview_Ab_Test : row->Preview);
     _parts.imgElement->SetNativeSize();
     _parts.txtElement->SetText(row->Title);
@@ -137,7 +139,7 @@ void WinView::OnClickNextLevel() {
 
 bool WinView::CheckShowIncomingAd1() {
     if (UserData::IsNoAds() || UserData::CheckUniqueKey(NOTICE_SHOWN_KEY)) return false;
-    const int fromLevel = QV_Data::GetIntData("level_show_ad_incoming_1");
+    const int fromLevel = QV_Data::GetIntData(QV_Config::REMOTE_LEVEL_SHOW_AD_INCOMING);
     if (fromLevel == 0 || UserData::CurrentLevel() < fromLevel) return false;
     UserData::SetUniqueKey(NOTICE_SHOWN_KEY);
     return true;

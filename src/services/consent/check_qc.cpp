@@ -13,7 +13,6 @@ namespace {
 
 using QuorvaneSDK::AnalyticsManager;
 
-constexpr char ADS_SWITCH_KEY[] = "hien_qc";
 constexpr char SEEDED_KEY[] = "remote_check_qc";
 
 }  // namespace
@@ -30,7 +29,7 @@ void CheckQC::CheckQCState() {
 }
 
 bool CheckQC::CheckCondition() {
-    return QuorvaneSDK::QV_Data::GetBoolData(ADS_SWITCH_KEY);
+    return QuorvaneSDK::QV_Data::GetBoolData(QuorvaneSDK::QV_Config::REMOTE_ADS_ENABLED);
 }
 
 void CheckQC::OnCreate() {
@@ -38,7 +37,7 @@ void CheckQC::OnCreate() {
     *_instance = this;
     Store& store = Store::Get();
     if (store.GetInt(SEEDED_KEY) != 1) {
-        store.SetInt(ADS_SWITCH_KEY, Utils::BoolToInt(_parts.isEnableQC));
+        store.SetInt(QuorvaneSDK::QV_Config::REMOTE_ADS_ENABLED.Name(), Utils::BoolToInt(_parts.isEnableQC));
         store.SetInt(SEEDED_KEY, 1);
     }
     AnalyticsManager::OnRemoteConfigFetched->Subscribe(this, &CheckQC::OnRemoteConfigFetched);

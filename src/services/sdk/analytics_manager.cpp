@@ -31,17 +31,17 @@ bool CopyValue(const RemoteConfigData& entry) {
         const std::optional<bool> flag = remote.Boolean(key);
         if (!flag) return false;
         Store::Get().SetInt(key, QV_Utils::BoolToInt(*flag));
-        LogCopied(key, QV_Data::GetBoolData(key), "Boolean");
+        LogCopied(key, QV_Data::GetBoolData(RemoteKey<bool>{key}), "Boolean");
     } else if (entry.type == RemoteConfigData::DATA_TYPE::NUMBER) {
         const std::optional<double> number = remote.Number(key);
         if (!number) return false;
         Store::Get().SetInt(key, Utils::TruncateToInt(*number));
-        LogCopied(key, QV_Data::GetIntData(key), "Number");
+        LogCopied(key, QV_Data::GetIntData(RemoteKey<int>{key}), "Number");
     } else {
         const std::optional<std::string> text = remote.Text(key);
         if (!text) return false;
         Store::Get().SetString(key, *text);
-        LogCopied(key, QV_Data::GetStringData(key), "String");
+        LogCopied(key, QV_Data::GetStringData(RemoteKey<std::string>{key}), "String");
     }
     return true;
 }

@@ -34,8 +34,8 @@ std::span<const std::string> UnitsInUse(std::span<const std::string> tiers, bool
 }  // namespace
 
 void MediationManager::InitializeMediation() {
-    IsEnableBidFloorInter = QV_Data::GetBoolData("enable_bidfloor_interstitial");
-    IsEnableBidFloorReward = QV_Data::GetBoolData("enable_bidfloor_rewarded");
+    IsEnableBidFloorInter = QV_Data::GetBoolData(QuorvaneSDK::QV_Config::REMOTE_BIDFLOOR_INTER);
+    IsEnableBidFloorReward = QV_Data::GetBoolData(QuorvaneSDK::QV_Config::REMOTE_BIDFLOOR_REWARD);
     QV_Utils::Log("InitializeMediation");
     ExcludeTiersFromBackToBackLoading();
 
@@ -51,13 +51,16 @@ void MediationManager::ShowRewarded(std::string_view placement, AdCallback callB
 }
 
 void MediationManager::ShowInterstitials(std::string_view placement, AdCallback callBack) {
-    if (UserData::IsNoAds() || UserData::CurrentLevel() < QV_Data::GetIntData("level_show_inter")) return;
+    if (UserData::IsNoAds() ||
+        UserData::CurrentLevel() < QV_Data::GetIntData(QuorvaneSDK::QV_Config::REMOTE_LEVEL_SHOW_INTER))
+        return;
     if (CheckSkipInterReward()) return;
     _interAd->ShowInterstitial(std::string(placement), std::move(callBack));
 }
 
 bool MediationManager::CheckSkipInterReward() const {
-    const auto levels = Utils::FromJson<LevelTestingBase>(QV_Data::GetStringData("skip_inter_if_rewarded_config"));
+    const auto levels = Utils::FromJson<LevelTestingBase>(
+        QV_Data::GetStringData(QuorvaneSDK::QV_Config::REMOTE_SKIP_INTER_IF_REWARDED));
     return levels && levels->Matches(UserData::CurrentLevel()) && LevelStatistics::InLevelAdRewardCount() != 0;
 }
 

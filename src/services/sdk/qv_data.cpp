@@ -23,19 +23,19 @@ bool StoredFlag(std::string_view key, bool fallback) {
 
 }  // namespace
 
-int QV_Data::GetIntData(std::string_view key) {
-    const RemoteConfigData* entry = FindEntry(key);
-    return entry ? Store::Get().GetInt(key, entry->DefaultAsInt().value_or(0)) : 0;
+int QV_Data::GetIntData(RemoteKey<int> key) {
+    const RemoteConfigData* entry = FindEntry(key.Name());
+    return entry ? Store::Get().GetInt(key.Name(), entry->DefaultAsInt().value_or(0)) : 0;
 }
 
-bool QV_Data::GetBoolData(std::string_view key) {
-    const RemoteConfigData* entry = FindEntry(key);
-    return entry && StoredFlag(key, QV_Utils::StringToBool(entry->defaultValue));
+bool QV_Data::GetBoolData(RemoteKey<bool> key) {
+    const RemoteConfigData* entry = FindEntry(key.Name());
+    return entry && StoredFlag(key.Name(), QV_Utils::StringToBool(entry->defaultValue));
 }
 
-std::string QV_Data::GetStringData(std::string_view key) {
-    const RemoteConfigData* entry = FindEntry(key);
-    return entry ? Store::Get().GetString(key, entry->defaultValue) : std::string();
+std::string QV_Data::GetStringData(RemoteKey<std::string> key) {
+    const RemoteConfigData* entry = FindEntry(key.Name());
+    return entry ? Store::Get().GetString(key.Name(), entry->defaultValue) : std::string();
 }
 
 int QV_Data::AFInterDisplayedTime() {

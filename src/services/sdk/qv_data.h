@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "services/sdk/qv_config.h"
 
 namespace tindrel::QuorvaneSDK {
 
@@ -9,14 +10,15 @@ namespace tindrel::QuorvaneSDK {
 /// Read a value when it is needed, since a fetch can end at any time.
 ///
 /// The defaults load at the start step of `AnalyticsManager`. Before that, and for a key that they do not list, a read
-/// logs a warning and answers 0, false or the empty text.
+/// logs a warning and answers 0, false or the empty text. The keys are the typed constants of `QV_Config`, so a read
+/// names a listed key and reads it as the type the defaults give it; a test holds that list to the defaults file.
 class QV_Data {
 public:
     QV_Data() = delete;
 
-    static int GetIntData(std::string_view key);
-    static bool GetBoolData(std::string_view key);
-    static std::string GetStringData(std::string_view key);
+    static int GetIntData(RemoteKey<int> key);
+    static bool GetBoolData(RemoteKey<bool> key);
+    static std::string GetStringData(RemoteKey<std::string> key);
 
     /// How many interstitials this install has displayed.
     static int AFInterDisplayedTime();
