@@ -23,15 +23,18 @@ done
 width=420 height=910 gap=24 radius=24 page='#e9ebf5'
 convert -size "${width}x$height" xc:black -fill white \
   -draw "roundrectangle 0,0 $((width - 1)),$((height - 1)) $radius,$radius" "$shots/corners.png"
-layers=()
+layers=() shadows=()
 x=$gap
 for shot in home level super win; do
   convert "$shots/$shot.png" -resize "${width}x$height" "$shots/corners.png" -alpha off -compose CopyOpacity \
     -composite "$shots/round-$shot.png"
   layers+=("$shots/round-$shot.png" -geometry "+$x+$gap" -composite)
+  shadows+=(-draw "roundrectangle $x,$((gap + 6)) $((x + width - 1)),$((gap + height + 5)) $radius,$radius")
   x=$((x + width + gap))
 done
-convert -size "${x}x$((height + 2 * gap))" "xc:$page" "${layers[@]}" \
+size=${x}x$((height + 2 * gap))
+convert -size "$size" xc:none -fill '#2b2f6e60' "${shadows[@]}" -blur 0x8 "$shots/shadows.png"
+convert -size "$size" "xc:$page" "$shots/shadows.png" -composite "${layers[@]}" \
   -strip -sampling-factor 4:2:0 -quality 85 docs/screenshots.jpg
 
 # Ten levels a row, each labelled with its number.
