@@ -16,7 +16,9 @@ Dialog AddDialog(Node& root, const PanelLook& look, Pause pause) {
 }
 
 void TrackPresses(Button& button, const Popup& popup, PopupDataTracking::TRIGGER_BUTTON trigger) {
-    button.Bind<&PopupDataTracking::LogEvent>(button.Self().Add<PopupDataTracking>(TypeName(typeid(popup)), trigger));
+    // Subscribed rather than bound, so that the button keeps the name of its operation.
+    auto& tracking = button.Self().Add<PopupDataTracking>(TypeName(typeid(popup)), trigger);
+    button.OnClick.Subscribe(&tracking, &PopupDataTracking::LogEvent);
 }
 
 }  // namespace tindrel

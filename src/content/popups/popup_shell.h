@@ -22,13 +22,15 @@ struct Dialog {
 /// A shell with the kit's panel on it.
 Dialog AddDialog(Node& root, const Kit::PanelLook& look, Pause pause);
 
-/// Reports the button's presses under the popup's name. Bind the button's own operation first.
+/// Reports the button's presses under the popup's name. The report comes before the operation, which may open or
+/// close popups of its own, so bind the operation after this.
 void TrackPresses(Button& button, const Popup& popup, PopupDataTracking::TRIGGER_BUTTON trigger);
 
 /// Binds the button to an operation of the popup, and reports its presses.
 template <auto Method, class View>
 void BindTracked(Button& button, View& view, PopupDataTracking::TRIGGER_BUTTON trigger) {
-    TrackPresses(button.Bind<Method>(view), view, trigger);
+    TrackPresses(button, view, trigger);
+    button.Bind<Method>(view);
 }
 
 /// Puts a popup's template where `UIManager` looks for it.

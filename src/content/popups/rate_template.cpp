@@ -31,8 +31,8 @@ RateView& BuildRateView(Node& root) {
     auto& view = root.Add<RateView>(shell);
     Button& rate = AddButton(panel, At(0, -400, 560, 160), Tone::GREEN, {.before = "ui/star", .text = "Rate"});
     Button& close = AddCloseButton(panel);
-    TrackPresses(rate.Bind<&RateView::OnRate>(view), view, PopupDataTracking::TRIGGER_BUTTON::CONFIRM);
-    TrackPresses(close.Bind<&RateView::OnClickClose>(view), view, PopupDataTracking::TRIGGER_BUTTON::CLOSE);
+    BindTracked<&RateView::OnRate>(rate, view, PopupDataTracking::TRIGGER_BUTTON::CONFIRM);
+    BindTracked<&RateView::OnClickClose>(close, view, PopupDataTracking::TRIGGER_BUTTON::CLOSE);
     return view;
 }
 

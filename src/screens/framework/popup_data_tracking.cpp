@@ -1,6 +1,8 @@
 #include "screens/framework/popup_data_tracking.h"
 
+#include "engine/scene/node.h"
 #include "foundation/text_utils.h"
+#include "screens/framework/popup.h"
 #include "services/statistics/player_statistics.h"
 
 namespace tindrel {
@@ -20,6 +22,8 @@ std::string_view NameOf(PopupDataTracking::TRIGGER_BUTTON button) {
 }  // namespace
 
 void PopupDataTracking::LogEvent() {
+    // A press that the popup ignores, while it comes up or goes, was no click on it.
+    if (const Popup* popup = Self().GetInParents<Popup>(); popup && !popup->IsAllowClick) return;
     PlayerStatistics::Instance().LogPopupStatus(Utils::ToSnakeCase(_name), "click", NameOf(_triggerButton));
 }
 

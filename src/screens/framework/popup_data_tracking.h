@@ -6,7 +6,7 @@
 
 namespace tindrel {
 
-/// Reports the presses of one button of a popup to analytics.
+/// Reports the presses of one button of a popup to analytics: those that the popup takes.
 class PopupDataTracking final : public Component {
 public:
     enum class TRIGGER_BUTTON { USE_COIN = 0, WATCH_ADS = 1, CLOSE = 3, CONFIRM = 4 };

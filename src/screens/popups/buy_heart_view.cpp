@@ -39,9 +39,10 @@ void BuyHeartView::OnGetFreeClick() {
 }
 
 void BuyHeartView::OnBuyHeartClick() {
+    if (!IsAllowClick) return;
     PlayButtonSound();
     if (UserData::Coin() < REFILL_PRICE) return OnClickHide(true, [] { UIManager::Instance()->CallShowShop("lives"); });
-    if (!IsAllowClick || RefuseIfFull()) return;
+    if (RefuseIfFull()) return;
 
     UserData::AddCoin(-REFILL_PRICE);
     LogResourceCoin(REFILL_PRICE, "buy_lives");

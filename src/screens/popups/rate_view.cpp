@@ -30,7 +30,8 @@ Routine RateView::Review() {
     const ReviewOperation launch = manager->LaunchReviewFlow(request->ticket);
     while (!launch->isDone) co_await NextFrame();
     if (launch->error != ReviewError::NONE) co_return ReportNoSheet();
-    OnClickHide(true);
+    // The rate button also works while the prompt pops in, and then the prompt must still go.
+    Dismiss(true);
 }
 
 }  // namespace tindrel

@@ -114,7 +114,7 @@ Routine WinView::PlayExplosionParticle() {
 }
 
 void WinView::OnClickClaimReward() {
-    if (_isClaimed) return;
+    if (_isClaimed || !IsAllowClick) return;
     PlayButtonSound();
     WatchAd("x2_coin", [this] {
         VibrateLightest();
@@ -124,7 +124,8 @@ void WinView::OnClickClaimReward() {
 }
 
 void WinView::OnClickNextLevel() {
-    if (_isClaimed) return;
+    // A press while the popup moves would run the ad step of a claim that does not happen.
+    if (_isClaimed || !IsAllowClick) return;
     LevelExit::Track("claim_gold_normal");
     PlayButtonSound();
     if (CheckShowIncomingAd1()) {
@@ -134,7 +135,7 @@ void WinView::OnClickNextLevel() {
         QuorvaneSDK::MediationManager::Instance()->ShowInterstitials(IncomingAdsView::PLACEMENT);
     }
     VibrateLightest();
-    if (IsAllowClick) Claim(false);
+    Claim(false);
 }
 
 bool WinView::CheckShowIncomingAd1() {

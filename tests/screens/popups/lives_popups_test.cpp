@@ -52,6 +52,20 @@ TEST_F(LivesPopupsTest, ARetryCostsOneLifeAndGoingHomeNone) {
     EXPECT_EQ(Sent("out_of_heart_level_20"), 0);
 }
 
+TEST_F(LivesPopupsTest, APressWhileThePopupPopsInIsNeitherTakenNorReported) {
+    Start(HARD_LEVEL);
+    Run("misplay\n press NoSpaceView.OnGiveUpClick");
+    ASSERT_TRUE(Game().RunUntil([] { return Manager().IsPopupShowing<LoseView>(); }, 5));
+    ASSERT_TRUE(PressWhilePoppingIn("LoseView.OnTryAgainClick", *Manager().GetPopup<LoseView>()));
+    Run("wait 2");
+    EXPECT_THAT(Open(), ElementsAre("LoseView"));
+    EXPECT_EQ(LivesManager::Lives(), 3);
+
+    Run("press LoseView.OnTryAgainClick\n until playing");
+    EXPECT_EQ(LivesManager::Lives(), 2);
+    EXPECT_EQ(std::ranges::count(Reports("popup_status", {"popup_name", "trigger_type"}), "lose_view/click"), 1);
+}
+
 TEST_F(LivesPopupsTest, WithInfiniteLivesARetryIsFree) {
     Start(HARD_LEVEL);
     LivesManager::Instance()->AddInfinityTime(1);

@@ -1,5 +1,7 @@
 #include "screens/popups/popup_fixture.h"
 
+#include <optional>
+
 #include "engine/core/input.h"
 
 namespace tindrel {
@@ -14,6 +16,23 @@ void PopupFixture::PressTogether(std::initializer_list<std::string_view> buttons
         }
         Game().RunFrames();
     }
+}
+
+bool PopupFixture::PressWhilePoppingIn(std::string_view button, const Popup& popup) {
+    constexpr float AT_REST_PIXELS = 6;
+    std::optional<Vec2> last;
+    for (; !popup.IsAllowClick; Game().RunFrames()) {
+        if (!Offers(button)) continue;
+        const Vec2 place = Game().ButtonPlace(button);
+        if (last && glm::distance(place, *last) < AT_REST_PIXELS) {
+            Input::Get().Post({.kind = PointerEvent::Kind::DOWN, .position = place});
+            Input::Get().Post({.kind = PointerEvent::Kind::UP, .position = place});
+            Game().RunFrames();
+            return true;
+        }
+        last = place;
+    }
+    return false;
 }
 
 }  // namespace tindrel

@@ -63,6 +63,10 @@ protected:
 
     /// A finger on each button, all lifted in one frame.
     void PressTogether(std::initializer_list<std::string_view> buttons);
+
+    /// A quick tap on the button while its popup still pops in, as soon as the button has nearly come to rest. False
+    /// if the popup takes clicks before that.
+    [[nodiscard]] bool PressWhilePoppingIn(std::string_view button, const Popup& popup);
 };
 
 }  // namespace tindrel

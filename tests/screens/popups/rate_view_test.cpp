@@ -50,6 +50,14 @@ TEST_F(RateViewTest, WhileItComesUpOnlyRateIsTaken) {
     Run("wait 0.1\n press RateView.OnClickClose\n press RateView.OnRate\n wait 1");
     EXPECT_EQ(review.launches, 1);
     EXPECT_TRUE(IsOpen());
+
+    // A sheet launched before the prompt has come up still takes the prompt away.
+    Run("press RateView.OnClickClose\n wait 1");
+    review.launchError = ReviewError::NONE;
+    UIManager::Instance()->ShowRateView();
+    Run("wait 0.1\n press RateView.OnRate\n wait 1");
+    EXPECT_EQ(review.launches, 2);
+    EXPECT_FALSE(IsOpen());
 }
 
 }  // namespace

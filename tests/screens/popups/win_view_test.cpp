@@ -18,6 +18,11 @@ protected:
         const auto images = Manager().GetPopup<WinView>()->Self().GetAllInChildren<Image>();
         return std::ranges::count(images, picture, &Image::GetPicture) > 0;
     }
+
+    void PressDuringEntrance(std::string_view button) {
+        ASSERT_TRUE(Game().RunUntil([] { return Manager().IsPopupShowing<WinView>(); }, 5));
+        ASSERT_TRUE(PressWhilePoppingIn(button, *Manager().GetPopup<WinView>()));
+    }
 };
 
 TEST_F(WinViewTest, ANewPlayerWinsTheFirstLevelAndGoesOnToTheSecond) {
@@ -74,6 +79,30 @@ TEST_F(WinViewTest, AnAdThatEndsWhileThePopupRefusesClicksStillPays) {
     Manager().GetPopup<WinView>()->IsAllowClick = false;
     Run("until playing");
     EXPECT_EQ(UserData::Coin(), 80);
+}
+
+TEST_F(WinViewTest, AClaimPressedAsThePopupComesUpIsOneClaimOrNone) {
+    Start(10, "remote ads_interval 0");
+    GameController::Instance()->WinGame();
+    PressDuringEntrance("WinView.OnClickNextLevel");
+    Run("until WinView");
+    if (Offers("WinView.OnClickNextLevel")) Run("press WinView.OnClickNextLevel");
+    Run("until IncomingAdsView\n press IncomingAdsView.OnClickClose\n until playing");
+    EXPECT_EQ(UserData::Coin(), 40);
+    EXPECT_EQ(Sent("claim_gold_normal_level_10"), 1);
+    EXPECT_THAT(AdsShown(), ElementsAre("finish_level_win"));
+
+    GameController::Instance()->WinGame();
+    PressDuringEntrance("WinView.OnClickClaimReward");
+    Run("until WinView");
+    if (Offers("WinView.OnClickClaimReward")) Run("press WinView.OnClickClaimReward");
+    Run("until playing");
+    EXPECT_EQ(UserData::Coin(), 120);
+    EXPECT_EQ(Sent("claim_gold_ad_level_11"), 1);
+    EXPECT_THAT(AdsShown(), ElementsAre("finish_level_win", "x2_coin"));
+    EXPECT_THAT(Reports("popup_status", {"popup_name", "trigger_type", "trigger_button"}),
+                ElementsAre("win_view/show/null", "win_view/click/confirm", "incoming_ads_view/show/null",
+                            "incoming_ads_view/click/comfirm", "win_view/show/null", "win_view/click/watch_ads"));
 }
 
 TEST_F(WinViewTest, TheNoticeStandsBeforeTheFirstInterstitialOnly) {
