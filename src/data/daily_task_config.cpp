@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "data/data_asset.h"
+#include "data/data_file.h"
 #include "engine/core/log.h"
 
 namespace tindrel {
@@ -16,19 +16,6 @@ constexpr int MAX_AMOUNT = 99999;
 // What stands in for a set that lists no tasks.
 constexpr int DEFAULT_WINS = 5;
 constexpr int DEFAULT_COINS = 10;
-
-template <class Read>
-auto ReadSoundEntries(const std::vector<JsonReader>& entries, const Read& read) {
-    std::vector<std::invoke_result_t<Read, const JsonReader&>> sound;
-    for (const JsonReader& entry : entries) {
-        try {
-            sound.push_back(read(entry));
-        } catch (const DataError& error) {
-            Log::Error("{}", error.what());
-        }
-    }
-    return sound;
-}
 
 ChestReward ReadChestReward(const JsonReader& entry) {
     entry.AllowOnly({"type", "amount"});
@@ -55,7 +42,7 @@ DailyTaskStaticData ReadTask(const JsonReader& entry) {
 DailyTaskSO ReadSet(const JsonReader& entry, std::set<std::string>& names) {
     entry.AllowOnly({"name", "tasks"});
     const std::vector<JsonReader> listed = entry.OptionalItems("tasks", MAX_TASKS);
-    DailyTaskSO set{.name = entry.Field("name").Text(), .tasks = ReadSoundEntries(listed, ReadTask)};
+    DailyTaskSO set{.name = entry.Field("name").Text(), .tasks = ReadEachEntry(listed, ReadTask)};
     if (!names.insert(set.name).second) entry.Fail("repeats the name \"" + set.name + "\"");
     if (listed.empty()) {
         set.tasks.assign(MAX_TASKS, {.taskType = DailyTaskType::WIN_LEVEL,
@@ -71,7 +58,7 @@ DailyTaskConfig ReadBand(const JsonReader& entry, std::set<std::string>& names) 
     entry.AllowOnly({"level", "sets"});
     const auto readSet = [&names](const JsonReader& set) { return ReadSet(set, names); };
     DailyTaskConfig band{.Level = entry.Field("level").Int(1),
-                         .Tasks = ReadSoundEntries(entry.OptionalItems("sets"), readSet)};
+                         .Tasks = ReadEachEntry(entry.OptionalItems("sets"), readSet)};
     if (band.Tasks.empty()) entry.Fail(fmt::format("(from level {}) has no sets", band.Level));
     return band;
 }
@@ -118,12 +105,12 @@ DailyTaskConfigSO ReadDailyTasks(const JsonReader& root) {
     root.AllowOnly({"bands", "chest"});
     std::set<std::string> names;
     const auto readBand = [&names](const JsonReader& band) { return ReadBand(band, names); };
-    return {.DailyTaskConfigs = ReadSoundEntries(root.Field("bands").Items(), readBand),
-            .Chest = ReadSoundEntries(root.OptionalItems("chest", MAX_CHEST_REWARDS), ReadChestReward)};
+    return {.DailyTaskConfigs = ReadEachEntry(root.Field("bands").Items(), readBand),
+            .Chest = ReadEachEntry(root.OptionalItems("chest", MAX_CHEST_REWARDS), ReadChestReward)};
 }
 
 DailyTaskConfigSO LoadDailyTasks() {
-    return LoadDataAsset("data/daily_tasks.json", ReadDailyTasks).value_or(DailyTaskConfigSO{});
+    return ReadDataFile("data/daily_tasks.json", ReadDailyTasks).value_or(DailyTaskConfigSO{});
 }
 
 }  // namespace tindrel

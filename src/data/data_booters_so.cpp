@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/data_asset.h"
+#include "data/data_file.h"
 
 namespace tindrel {
 namespace {
@@ -34,7 +34,7 @@ DataBootersSO DataBootersSO::Read(const JsonReader& root) {
 }
 
 DataBootersSO DataBootersSO::Load() {
-    return LoadDataAsset<DataBootersSO>("data/boosters.json").value_or(DataBootersSO{});
+    return ReadDataFile<DataBootersSO>("data/boosters.json").value_or(DataBootersSO{});
 }
 
 const BootersData* DataBootersSO::Find(Configs::BOOSTER_TYPE type) const {

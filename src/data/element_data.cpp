@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/data_asset.h"
+#include "data/data_file.h"
 
 namespace tindrel {
 namespace {
@@ -39,7 +39,7 @@ Previews Previews::Read(const JsonReader& root) {
 }
 
 Previews Previews::Load() {
-    return LoadDataAsset<Previews>("data/previews.json").value_or(Previews{});
+    return ReadDataFile<Previews>("data/previews.json").value_or(Previews{});
 }
 
 }  // namespace tindrel

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/data_asset.h"
+#include "data/data_file.h"
 #include "data/level_variants.h"
 #include "foundation/json_utils.h"
 
@@ -20,7 +20,7 @@ LevelGroupDataSO LevelGroupDataSO::Read(const JsonReader& root) {
 }
 
 std::optional<LevelGroupDataSO> LevelGroupDataSO::Load() {
-    return LoadDataAsset<LevelGroupDataSO>("data/level_groups.json");
+    return ReadDataFile<LevelGroupDataSO>("data/level_groups.json");
 }
 
 std::string LevelGroupDataSO::CheckLevel(int level, std::string_view remoteData) const {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/data_asset.h"
+#include "data/data_file.h"
 #include "data/level_file.h"
 
 namespace tindrel {
@@ -55,7 +55,7 @@ std::vector<TutorialData> ReadTutorials(const JsonReader& root) {
 }
 
 std::vector<TutorialData> LoadTutorials() {
-    return LoadDataAsset("data/tutorials.json", [](const JsonReader& root) { return ReadTutorials(root); })
+    return ReadDataFile("data/tutorials.json", [](const JsonReader& root) { return ReadTutorials(root); })
         .value_or(std::vector<TutorialData>{});
 }
 

@@ -1,7 +1,6 @@
 #include "services/sdk/qv_remote_config.h"
 
-#include "data/json_reader.h"
-#include "engine/core/assets.h"
+#include "data/data_file.h"
 #include "foundation/number_text.h"
 #include "services/sdk/qv_utils.h"
 
@@ -18,15 +17,24 @@ namespace {
 
 constexpr char RESOURCE_FILE[] = "data/remote_defaults.json";
 
-/// The entry joins the list before its default is read, so that a bad default does not hide the key's stored value.
-void ReadEntry(const JsonReader& item, std::vector<RemoteConfigData>& data) {
-    data.push_back({item.Field("name").Text(), item.Field("type").Enum<RemoteConfigData::DATA_TYPE>()});
-    RemoteConfigData& entry = data.back();
-    const JsonReader defaultValue = item.Field("default");
-    entry.defaultValue = defaultValue.Text();
-    if (entry.type == RemoteConfigData::DATA_TYPE::NUMBER && !entry.DefaultAsInt()) {
-        defaultValue.Fail("must be a whole number in decimal");
-    }
+void Complain(std::string_view message) {
+    QV_Utils::Log(message, LogType::ERROR);
+}
+
+/// An entry needs its name and type. A bad default is reported but keeps the entry, so that it does not hide the key's
+/// stored value.
+RemoteConfigData ReadEntry(const JsonReader& item) {
+    RemoteConfigData entry{item.Field("name").Text(), item.Field("type").Enum<RemoteConfigData::DATA_TYPE>()};
+    TryRead(
+        [&] {
+            const JsonReader defaultValue = item.Field("default");
+            entry.defaultValue = defaultValue.Text();
+            if (entry.type == RemoteConfigData::DATA_TYPE::NUMBER && !entry.DefaultAsInt()) {
+                defaultValue.Fail("must be a whole number in decimal");
+            }
+        },
+        Complain);
+    return entry;
 }
 
 }  // namespace
@@ -37,24 +45,12 @@ std::optional<int> RemoteConfigData::DefaultAsInt() const {
 
 std::optional<QV_RemoteConfig> QV_RemoteConfig::Load(std::string_view resource) {
     if (resource != RESOURCE || !Assets::Has(RESOURCE_FILE)) return std::nullopt;
-
-    std::vector<JsonReader> items;
-    try {
-        items = JsonReader::Parse(Assets::Read(RESOURCE_FILE).value_or(""), RESOURCE_FILE).Items();
-    } catch (const DataError& error) {
-        QV_Utils::Log(error.what(), LogType::ERROR);
-        return std::nullopt;
-    }
-
-    QV_RemoteConfig config;
-    for (const JsonReader& item : items) {
-        try {
-            ReadEntry(item, config._data);
-        } catch (const DataError& error) {
-            QV_Utils::Log(error.what(), LogType::ERROR);
-        }
-    }
-    return config;
+    const auto readList = [](const JsonReader& root) {
+        QV_RemoteConfig config;
+        config._data = ReadEachEntry(root.Items(), ReadEntry, Complain);
+        return config;
+    };
+    return ReadDataFile(RESOURCE_FILE, readList, Complain);
 }
 
 }  // namespace tindrel::QuorvaneSDK
