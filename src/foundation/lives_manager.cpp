@@ -44,6 +44,11 @@ constexpr Stamp REFILL_START{Configs::LIVES_TIME_STAMP};
 constexpr Stamp INFINITY_START{Configs::INFNINITY_START_TIME_STAMP};
 constexpr Stamp INFINITY_END{Configs::INFNINITY_LIVES_TIME_STAMP};
 
+bool LiesAhead(const Stamp& stamp) {
+    const std::optional<UtcTime> parsed = ParseUtcStamp(stamp.Text());
+    return parsed && *parsed > Time::Utc();
+}
+
 /// Brings a stamp that lies ahead back to now, and answers how far that was.
 std::optional<UtcTime::duration> RepairRewind(const Stamp& stamp, std::string_view timer) {
     const UtcTime was = stamp.Read();
@@ -125,7 +130,9 @@ void LivesManager::AddInfinityTime(float hours) {
 int LivesManager::GetNearestRefillTime() const {
     if (!REFILL_START.IsSet()) return 0;
     const UtcTime start = REFILL_START.Read();
-    const TimeSpan left = REFILL_PERIOD - (Time::Utc() - start) % REFILL_PERIOD;
+    // A start that lies ahead is a clock set back, which the next tick repairs; until then the period is whole.
+    const UtcTime::duration elapsed = std::max(Time::Utc() - start, UtcTime::duration::zero());
+    const TimeSpan left = REFILL_PERIOD - elapsed % REFILL_PERIOD;
     return static_cast<int>(left.count());
 }
 
@@ -148,6 +155,8 @@ void LivesManager::OnFocus(bool hasFocus) {
 
 Routine LivesManager::UpdateTime() {
     while (true) {
+        // The clock can be set back while the game keeps the focus, too.
+        if (LiesAhead(REFILL_START) || LiesAhead(INFINITY_START)) CatchUp();
         if (Lives() < MAX_LIVES && REFILL_START.IsSet()) CheckRefill();
         if (IsInfinityLives()) CheckInfinityTime();
         OnUpdateTime.Raise();

@@ -11,7 +11,8 @@ namespace tindrel {
 
 /// The player's lives, which come back one every half hour, and the window of infinite lives. Both timers are UTC
 /// stamps in the store, so they run while the game is closed; a tick applies them once a second of real time. Stamps
-/// that lie ahead because the device's clock was set back are repaired at launch and when the focus returns.
+/// that lie ahead because the device's clock was set back are repaired at launch, when the focus returns, and by the
+/// first tick that finds them so.
 class LivesManager final : public Singleton<LivesManager> {
 public:
     using TimeSpan = std::chrono::duration<double>;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/core/store.h"
 #include "engine/core/time.h"
 #include "foundation/event_manager.h"
@@ -26,6 +27,17 @@ bool ReadFlag(std::string_view key, bool fallback) {
 /// 0 for a text that is not a whole number.
 std::int64_t ReadTime(std::string_view key) {
     return ParseNumber<std::int64_t>(Store::Get().GetString(key)).value_or(0);
+}
+
+/// The last claim of a reward with a wait. One that lies ahead was made before the device's clock was set back: the
+/// wait starts again from now, as the lives' timer does, and can never be longer than it was.
+std::int64_t ReadClaimTime(std::string_view key) {
+    const std::int64_t claimed = ReadTime(key);
+    const std::int64_t now = Time::UnixSeconds();
+    if (claimed <= now) return claimed;
+    Log::Info("[UserData] Rewind detected on {}. Was: {}, Now: {}", key, claimed, now);
+    Store::Get().SetString(key, std::to_string(now));
+    return now;
 }
 
 bool HasCooledDown(std::int64_t lastTime) {
@@ -142,7 +154,7 @@ void UserData::SetIsNoAds(bool isNoAds) {
 }
 
 std::int64_t UserData::LastFreeCoinsTime() {
-    return ReadTime(Configs::LAST_FREE_COINS_TIME);
+    return ReadClaimTime(Configs::LAST_FREE_COINS_TIME);
 }
 
 void UserData::SetLastFreeCoinsTime(std::int64_t time) {
@@ -154,7 +166,7 @@ bool UserData::CanGetFreeCoins() {
 }
 
 std::int64_t UserData::LastFreeHeartsTime() {
-    return ReadTime(Configs::LAST_FREE_HEARTS_TIME);
+    return ReadClaimTime(Configs::LAST_FREE_HEARTS_TIME);
 }
 
 void UserData::SetLastFreeHeartsTime(std::int64_t time) {

@@ -41,6 +41,11 @@ int FirstLevelFor(DailyTaskType kind) {
     }
 }
 
+bool CountsShooters(DailyTaskType kind) {
+    using enum DailyTaskType;
+    return kind == CLEAR_PIG || kind == UNLOCK_HIDDEN_PIG || kind == CLEAR_CONNECTED_PIG || kind == UNLOCK_PIG;
+}
+
 TEST_F(DailyTaskConfigTest, PackagedSetsUseEveryKindAndAskOnlyForWhatIsUnlocked) {
     const Assets assets({Assets::PackagedFolder()});
     const DailyTaskConfigSO config = LoadDailyTasks();
@@ -56,6 +61,10 @@ TEST_F(DailyTaskConfigTest, PackagedSetsUseEveryKindAndAskOnlyForWhatIsUnlocked)
             for (const DailyTaskStaticData& task : set.tasks) {
                 EXPECT_GE(band.Level, FirstLevelFor(task.taskType)) << set.name << ": " << task.description;
                 EXPECT_TRUE(inSet.insert(task.taskType).second) << set.name << " repeats a kind";
+                if (CountsShooters(task.taskType)) {
+                    EXPECT_EQ(task.description, fmt::format("Clear {} pigs in levels you win", task.requiredAmount))
+                        << set.name << ": every piglet of a level won counts, whatever it was";
+                }
             }
             used.merge(inSet);
         }

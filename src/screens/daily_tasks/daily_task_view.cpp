@@ -63,8 +63,12 @@ void DailyTaskView::OnFocus(bool hasFocus) {
     if (hasFocus) UpdateData();
 }
 
-void DailyTaskView::OnUpdate() {
+void DailyTaskView::KeepToToday() {
     if (Today() != _refreshedOn) UpdateData();
+}
+
+void DailyTaskView::OnUpdate() {
+    KeepToToday();
     UpdateCooldownDisplay();
 }
 

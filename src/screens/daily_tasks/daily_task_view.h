@@ -16,7 +16,7 @@ class Label;
 
 /// The day's tasks, the time until local midnight, and the chest for completing them all. The first refresh of a day
 /// draws a set and starts it from nothing; the store remembers which, for later launches. The tasks live on the rows,
-/// and go on counting while the popup is hidden.
+/// and go on counting while the popup is hidden; the popup is made hidden at launch, so that they count from then.
 class DailyTaskView final : public Popup, public PerFrame {
 public:
     struct Parts {
@@ -42,6 +42,9 @@ public:
     bool IsShowDailyTask() const { return _isShowDailyTask; }
 
     void SetData() { UpdateData(); }
+
+    /// Refreshes when the local date is no longer the one of the last refresh.
+    void KeepToToday();
     void OnShow() override;
     void OnFadeIn() override;
 

@@ -63,6 +63,7 @@ void UIManager::OnStart() {
     UpdateHeartCount();
     Run(PollResolution());
     ResumeDailyTasks();
+    Run(WatchDailyTasks());
 }
 
 void UIManager::OnDisable() {

@@ -119,7 +119,8 @@ public:
     void ShowDailyTask();
     void ShowRewardView(std::vector<ChestReward> rewards);
 
-    /// Has the tasks that an earlier launch drew today count on, without showing them.
+    /// Has the day's tasks count from launch, without showing them: the ones an earlier launch drew today, or on a new
+    /// day a set drawn now.
     void ResumeDailyTasks();
 
     /// Opens the shop in whichever way suits the scene.
@@ -178,6 +179,11 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+    void OnFocus(bool hasFocus) override;
+
+    /// While the daily tasks are hidden, a new day is still seen at once: at midnight, or when the focus comes back.
+    void RefreshHiddenDailyTasks(bool isFocusBack);
+    Routine WatchDailyTasks();
 
     Popup* Find(const std::string& name) const;
     Popup* Activate(const std::string& name);

@@ -43,11 +43,32 @@ void UIManager::ShowDailyTask() {
 }
 
 void UIManager::ResumeDailyTasks() {
-    if (GetPopup<DailyTaskView>() || DailyTaskView::IsNewDay()) return;
+    if (GetPopup<DailyTaskView>()) return;
     auto* tasks = ShowPopup<DailyTaskView>();
     if (!tasks) return;
     tasks->SetData();
     tasks->Self().SetActive(false);
+}
+
+void UIManager::RefreshHiddenDailyTasks(bool isFocusBack) {
+    DailyTaskView* tasks = GetPopup<DailyTaskView>();
+    if (!tasks || tasks->Self().IsActive()) return;
+    if (isFocusBack) {
+        tasks->SetData();
+    } else {
+        tasks->KeepToToday();
+    }
+}
+
+Routine UIManager::WatchDailyTasks() {
+    while (true) {
+        RefreshHiddenDailyTasks(false);
+        co_await NextFrame();
+    }
+}
+
+void UIManager::OnFocus(bool hasFocus) {
+    if (hasFocus) RefreshHiddenDailyTasks(true);
 }
 
 void UIManager::ShowRewardView(std::vector<ChestReward> rewards) {

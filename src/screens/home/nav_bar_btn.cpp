@@ -24,8 +24,10 @@ constexpr float SECONDS = 0.3f;
 
 void NavBarBtn::OnClick() {
     PlayButtonSound();
-    HomeUI::Instance()->SetActiveNavBar(_parts.index, true);
-    EventManager::OnActivePlusCoin->Raise(_parts.index != HomeUI::SHOP_PAGE);
+    const Ref<HomeUI> home = HomeUI::Instance();
+    home->SetActiveNavBar(_parts.index, true);
+    // By the page that shows, which a page still to come leaves as it was.
+    EventManager::OnActivePlusCoin->Raise(home->CurrentIndex() != HomeUI::SHOP_PAGE);
 }
 
 void NavBarBtn::HighlightButton(bool isHighlight) {

@@ -19,7 +19,9 @@ TimeLeft WaitLeft() {
 
 void Request(Reply<> granted) {
     if (!UserData::CanGetFreeCoins()) {
-        return ScreenOverlay::Get().ShowToast(fmt::format("Please wait {:02} Minutes!", WaitLeft().minutes().count()));
+        // Whole minutes, rounded up, so that the last one does not read as none.
+        const auto minutes = chrono::ceil<chrono::minutes>(WaitLeft().to_duration());
+        return ScreenOverlay::Get().ShowToast(fmt::format("Please wait {:02} Minutes!", minutes.count()));
     }
     QuorvaneSDK::MediationManager::Instance()->ShowRewarded("buy_coin", [granted = std::move(granted)](bool isEarned) {
         if (!isEarned) return;

@@ -90,6 +90,43 @@ TEST_F(DailyTasksTest, TodaysTasksCountAfterALaunchWithoutBeingOpened) {
     EXPECT_EQ(Events("popup_status").size(), 3u);
 }
 
+TEST_F(DailyTasksTest, ANewDaysTasksCountFromLaunchWithoutBeingOpened) {
+    DefineTasks({"WIN_LEVEL"}, 5);
+    LaunchHome();
+    Play();
+    Run("solve");
+    EXPECT_EQ(Get("WIN_LEVEL_5"), "1") << "the first day of all";
+    EndLevel(true);
+
+    Run("clock 86400");
+    Relaunch();
+    EXPECT_EQ(Get("WIN_LEVEL_5"), "0") << "yesterday's two wins are gone at launch";
+    EndLevel(true);
+    Open();
+    EXPECT_TRUE(Shows("1/5"));
+}
+
+// The run began yesterday, and the popup has not been opened since midnight.
+TEST_F(DailyTasksTest, WinsAfterMidnightCountForTheNewDay) {
+    DefineTasks({"WIN_LEVEL"}, 5);
+    LaunchHome();
+    Glance();
+    EndLevel(true);
+    Play();
+    Run("clock 43190\n wait 15");
+    EXPECT_THAT(Get("DailyCooldown_LastTime"), testing::StartsWith("2030-01-16T00:00"));
+    EXPECT_EQ(Get("WIN_LEVEL_5"), "0");
+    Run("solve");
+    EXPECT_EQ(Get("WIN_LEVEL_5"), "1");
+
+    Run("focus off\n clock 86400\n focus on");
+    EXPECT_EQ(Get("WIN_LEVEL_5"), "0") << "seen as the focus comes back";
+    EndLevel(true);
+    Relaunch();
+    Open();
+    EXPECT_TRUE(Shows("1/5"));
+}
+
 TEST_F(DailyTasksTest, TheDaysSetStaysThroughLaunchesAndIntoAnotherBand) {
     LaunchHome();
     Open();

@@ -63,5 +63,22 @@ TEST_F(HomeTest, TheBarSlidesBetweenThePagesThatExist) {
     EXPECT_FALSE(Offers("ShopView.OnClickClaimVideoCoin"));
 }
 
+TEST_F(HomeTest, TheCoinCountersPlusStaysAwayWhileTheShopPageShows) {
+    LaunchHome();
+    const auto plusShown = [&] { return Offers("UIManager.ShowBuyCoinPopup"); };
+    EXPECT_TRUE(plusShown());
+    Run("press NavBarBtn.OnClick#0\n wait 1");
+    EXPECT_FALSE(plusShown());
+    Run("press NavBarBtn.OnClick#2\n wait 0.5");
+    EXPECT_TRUE(Shows("Coming Soon!"));
+    for (const char* again : {"NavBarBtn.OnClick#2", "NavBarBtn.OnClick#0", "UIManager.CallShowShopByCoinBtn"}) {
+        Run(fmt::format("press {}\n wait 1", again));
+        EXPECT_EQ(HomeUI::Instance()->CurrentIndex(), HomeUI::SHOP_PAGE) << again;
+        EXPECT_FALSE(plusShown()) << again;
+    }
+    Run("press NavBarBtn.OnClick#1\n wait 1");
+    EXPECT_TRUE(plusShown());
+}
+
 }  // namespace
 }  // namespace tindrel

@@ -117,6 +117,22 @@ TEST_F(GameUITest, InfiniteLivesShowAsDaysThenAsACountdownAndEnd) {
     EXPECT_TRUE(Shows("5"));
 }
 
+// The clock set back an hour in play, with no change of focus: the timers go on from the moment it was seen.
+TEST_F(GameUITest, AClockSetBackInPlayRestartsTheLifeTimerAndKeepsTheInfiniteWindow) {
+    Start("set userLives 3");
+    Run("wait 60\n clock -3600\n wait 1.5");
+    EXPECT_THAT(Game().Texts(), Contains(testing::MatchesRegex("29:5[0-9]")));
+    EXPECT_LE(LivesManager::Instance()->GetNearestRefillTime(), 1800);
+    Run("clock 1800\n wait 1.5");
+    EXPECT_EQ(LivesManager::Lives(), 4) << "the next life is not held back";
+    EXPECT_EQ(Logged("Rewind detected on lives timer"), 1);
+
+    LivesManager::Instance()->AddInfinityTime(2);
+    Run("wait 60\n clock -3600\n wait 1.5");
+    EXPECT_LE(LivesManager::Instance()->InfinitiTime(), std::chrono::hours(2));
+    EXPECT_GT(LivesManager::Instance()->InfinitiTime(), std::chrono::hours(2) - std::chrono::seconds(5));
+}
+
 TEST_F(GameUITest, TheTopBarMakesWayForADailyTaskAndComesBack) {
     Start();
     const Vec2 settings = Game().ButtonPlace("GameUI.OnSettingClick");

@@ -38,7 +38,7 @@ TEST_F(ShopTest, FreeCoinsComeOnceInAQuarterOfAnHour) {
     Relaunch();
     OpenPage();
     PressFreeCoins();
-    EXPECT_TRUE(Shows("Please wait 04 Minutes!"));
+    EXPECT_TRUE(Shows("Please wait 05 Minutes!")) << "4 minutes and a half, rounded up";
     EXPECT_EQ(Services().ads.shows.size(), 1u);
 
     Run("until \"00:01\"\n wait 2.1");
@@ -65,13 +65,46 @@ TEST_F(ShopTest, TheCoinsPopupAndTheShopShareOneWait) {
     EXPECT_EQ(Badges(), 0);
     OpenPage();
     PressFreeCoins();
-    EXPECT_TRUE(Shows("Please wait 14 Minutes!"));
+    EXPECT_TRUE(Shows("Please wait 15 Minutes!"));
 
     Run("clock 900\n wait 3");
     WatchFreeCoins();
     UIManager::Instance()->ShowBuyCoinPopup();
-    Run("until BuyCoinView\n press BuyCoinView.OnGetFree\n until \"Please wait 14\"");
+    Run("until BuyCoinView\n press BuyCoinView.OnGetFree\n until \"Please wait 15\"");
     EXPECT_EQ(Get("Coin"), "500");
+}
+
+TEST_F(ShopTest, TheLastMinuteOfTheWaitReadsAsOne) {
+    LaunchHome();
+    OpenPage();
+    WatchFreeCoins();
+    Run("clock 870\n wait 0.1");
+    EXPECT_TRUE(Shows("00:2"));
+    PressFreeCoins();
+    EXPECT_TRUE(Shows("Please wait 01 Minutes!"));
+}
+
+// A claim that lies ahead of the clock was made before the clock was set back. What is left is then the whole wait,
+// from now, and never the distance to that claim.
+TEST_F(ShopTest, AClockSetBackRestartsTheWaitAndNeverLengthensIt) {
+    LaunchHome();
+    OpenPage();
+    WatchFreeCoins();
+    Run("clock -86400\n wait 1");
+    EXPECT_TRUE(Shows("14:5"));
+    PressFreeCoins();
+    EXPECT_TRUE(Shows("Please wait 15 Minutes!"));
+
+    Relaunch();
+    OpenPage();
+    Run("clock 899\n wait 1.5");
+    EXPECT_EQ(Badges(), 2) << "the wait that was shown is the one that held";
+    WatchFreeCoins();
+    EXPECT_EQ(Get("Coin"), "500");
+
+    Run("clock -600\n wait 1");
+    EXPECT_TRUE(Shows("14:5"));
+    EXPECT_FALSE(Shows("24:5"));
 }
 
 TEST_F(ShopTest, TheCoinCounterLeadsToThePageAlsoFromTheDailyTasks) {
