@@ -43,7 +43,7 @@ Button& AddLivesOffer(Node& panel, float x, std::string gain, Tone tone, const C
 
 template <class View, auto WatchAd, auto Pay>
 View& BuildLivesShop(Node& root, const PanelLook& look, std::string text) {
-    const auto [shell, panel] = AddDialog(root, look, Pause::NO);
+    const auto [shell, panel] = AddDialog(root, look, Pause::YES);
     auto& view = root.Add<View>(shell, AddLivesCard(panel, 245));
     AddLabel(panel, At(0, 58, 780, 0), std::move(text), Plain(54));
 
@@ -79,7 +79,7 @@ LoseView& BuildLose(Node& root) {
 }
 
 BuyCoinView& BuildBuyCoin(Node& root) {
-    const auto [shell, panel] = AddDialog(root, {"Free coins", 1040}, Pause::NO);
+    const auto [shell, panel] = AddDialog(root, {"Free coins", 1040}, Pause::YES);
     auto& view = root.Add<BuyCoinView>(shell);
     AddShowpiece(panel, At(0, 205, 380, 330), "ui/coin_pile", GOLD);
     AddLabel(panel, At(0, 30), fmt::format("+{}", FreeCoins::AMOUNT), Outlined(130, GOLD));

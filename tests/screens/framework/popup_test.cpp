@@ -50,9 +50,12 @@ TEST_F(PopupTest, TimeStandsStillUntilTheLastPausingPopupCloses) {
     EXPECT_THAT(Open(), ElementsAre("SettingGameplayView"));
     EXPECT_EQ(Time::Scale(), 0);
 
+    // The coins popup closes the settings and holds the level itself.
     Manager().ShowBuyCoinPopup();
     Run("wait 1");
     EXPECT_THAT(Open(), ElementsAre("BuyCoinView"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Run("press BuyCoinView.OnClickClose\n wait 1");
     EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -132,6 +132,44 @@ TEST_F(LivesPopupsTest, FromTheTopBarLivesAreToppedUpButNeverPastFull) {
     EXPECT_TRUE(Offers("ShopView.OnClickClaimVideoCoin"));
 }
 
+/// A button of the level that opens the popup, and the popup.
+class HoldTest : public LivesPopupsTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(HoldTest, OverALevelThePopupHoldsIt) {
+    const auto [button, popup] = GetParam();
+    Start(HARD_LEVEL);
+    Run(fmt::format("cell 0 0\n cell 0 1\n cell 0 3\n cell 0 4\n wait 1\n press {}\n until {}", button, popup));
+    const auto held = State();
+    Run("wait 60");
+    EXPECT_EQ(State()["deck"], held["deck"]);
+    EXPECT_EQ(State()["timeScale"], 0);
+    EXPECT_THAT(Open(), ElementsAre(popup));
+
+    Run(fmt::format("press {}.OnClickClose\n wait 1", popup));
+    EXPECT_EQ(State()["timeScale"], 1);
+    EXPECT_NE(State()["deck"], held["deck"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(LivesAndCoins, HoldTest,
+                         testing::Values(std::pair("GameUI.OnClickHeartView", "BuyHeartView"),
+                                         std::pair("UIManager.ShowBuyCoinPopup", "BuyCoinView")));
+
+TEST_F(LivesPopupsTest, ARestartWithNoLifeLeavesTheLevelHeld) {
+    Start(HARD_LEVEL, "set userLives 0");
+    Run("cell 0 0\n cell 0 1\n cell 0 3\n cell 0 4\n wait 1\n press GameUI.OnSettingClick\n until SettingGameplayView");
+    Run("press SettingGameplayView.OnRestartClick\n until RestartView\n press RestartView.OnConfirmClick");
+    Run("until GetMoreLivesView\n wait 5");
+    EXPECT_EQ(State()["timeScale"], 0);
+    EXPECT_THAT(Open(), ElementsAre("GetMoreLivesView"));
+
+    // The shop over it gives no time back when it closes.
+    Run("press GetMoreLivesView.OnRefillClick\n until ShopView\n press ShopView.OnClickClose\n wait 5");
+    EXPECT_EQ(State()["timeScale"], 0);
+    Run("press GetMoreLivesView.OnClickClose\n until home");
+    EXPECT_EQ(State()["timeScale"], 1);
+    EXPECT_THAT(LevelEnds(), ElementsAre("hard/lose/replay/0"));
+}
+
 TEST_F(LivesPopupsTest, FreeCoinsArePaidOnceAndThenMakeThePlayerWait) {
     Start(EASY_LEVEL);
     const std::string open = "press UIManager.ShowBuyCoinPopup\n until BuyCoinView\n";
