@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/store.h"
@@ -77,6 +78,15 @@ void LivesManager::SetLives(int lives) {
 
 void LivesManager::UpdateLives(int value, std::string_view /*detail*/, std::string_view /*reason*/) {
     SetLives(Utils::SaturatingAdd(Lives(), value));
+}
+
+void LivesManager::UseLevelLife(std::string_view detail) {
+    UpdateLives(-1, detail, "use_heart");
+    *_isLevelLifeHeld = true;
+}
+
+void LivesManager::ReturnLevelLife() {
+    if (std::exchange(*_isLevelLifeHeld, false)) UpdateLives(1, "level_not_loaded", "refund");
 }
 
 void LivesManager::CheckLives() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/per_run.h"
 #include "foundation/singleton.h"
 
 namespace tindrel {
@@ -24,6 +25,12 @@ public:
 
     /// Adds `value`, or takes it away, within 0 to MAX_LIVES. The texts say why, for the reader of the call.
     static void UpdateLives(int value, std::string_view detail, std::string_view reason);
+
+    /// Spends a life on the level that is about to load. Until one binds (`KeepLevelLife`), `ReturnLevelLife` gives it
+    /// back, so that a level which never loads costs nothing.
+    static void UseLevelLife(std::string_view detail);
+    static void KeepLevelLife() { *_isLevelLifeHeld = false; }
+    static void ReturnLevelLife();
 
     /// Starts the refill timer if a life is missing and it does not run yet.
     static void CheckLives();
@@ -71,6 +78,8 @@ private:
     static void CheckInfinityRewind();
     static void RefreshLives();
     void RefreshInfinityLives();
+
+    static inline PerRun<bool> _isLevelLifeHeld;
 
     TimeSpan _livesRefillTime{};
     TimeSpan _infinitiTime{};

@@ -67,6 +67,9 @@ TEST_F(LevelLoadingTest, AMissingVariantFallsBackToThePlainLevel) {
     EXPECT_EQ(Level().Self().Name, "Level50");
     EXPECT_EQ(UserData::UnlockedLevel(), LEVEL);
     EXPECT_FALSE(Game().Shows("Level50"));
+    for (const char* event : {"start_level_50", "gd_start_level_50", "level_start"})
+        EXPECT_EQ(Events(event).size(), 1u);
+    EXPECT_THAT(Events("replay_level_50"), IsEmpty());
 }
 
 TEST_F(LevelLoadingTest, ADeveloperSeesTheAddress) {
@@ -85,6 +88,13 @@ TEST_F(LevelLoadingTest, TwoBrokenLevelsAreSkipped) {
     LevelPlay::UntilPlaying(Game());
     EXPECT_EQ(Level().Self().Name, "Level52");
     EXPECT_EQ(UserData::UnlockedLevel(), LEVEL + 2);
+    for (const int skipped : {LEVEL, LEVEL + 1}) {
+        EXPECT_FALSE(UserData::CheckUniqueKey(fmt::format("level_played_{}", skipped)));
+        for (const char* event : {"start_level_{}", "gd_start_level_{}", "replay_level_{}"})
+            EXPECT_THAT(Events(fmt::format(fmt::runtime(event), skipped)), IsEmpty());
+    }
+    EXPECT_EQ(Events("start_level_52").size(), 1u);
+    EXPECT_EQ(Events("level_start").size(), 1u);
 }
 
 TEST_F(LevelLoadingTest, ThreeBrokenLevelsPutTheProgressBackAndLeadHome) {

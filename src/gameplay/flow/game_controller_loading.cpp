@@ -1,6 +1,7 @@
 #include "data/level_variants.h"
 #include "engine/core/log.h"
 #include "engine/ui/label.h"
+#include "foundation/lives_manager.h"
 #include "foundation/screen_overlay.h"
 #include "foundation/user_data.h"
 #include "foundation/utils.h"
@@ -52,7 +53,6 @@ void GameController::LoadLevel(bool isError) {
 
     const std::string key = isError ? LevelAddress(UserData::CurrentLevel()) : GetLevelPath();
     Log::Info("===========> Level Name {}", key);
-    TrackStart(UserData::CurrentLevel());
     LevelHud::Get().OnUpdateUI();
     LevelHud::Get().AnimUIInGame(true);
     IsUsingSuperBooster = false;
@@ -86,7 +86,10 @@ void GameController::OnLoadFinished(Node* loaded, const std::string& key, bool i
     }
 }
 
+// Only a load that binds counts as a start: the tries before it, and the levels skipped on the way, never began.
 void GameController::Bind(LevelController& level) {
+    LivesManager::KeepLevelLife();
+    TrackStart(UserData::CurrentLevel());
     _currentLevel = level;
     _activeShootersCount = _levelShooterCount = static_cast<int>(level.Shooters().size());
 }
@@ -123,11 +126,13 @@ void GameController::GiveUpLoading() {
     UserData::SetCurrentLevel(_failedLoads.currentLevel);
     UserData::SetUnlockedLevel(_failedLoads.unlockedLevel);
     _failedLoads = {};
+    LivesManager::ReturnLevelLife();
 
     ScreenOverlay::Get().ShowToast("Level could not be loaded");
     ScreenOverlay::Get().SetToggleBlockScreen(false);
     GameManager::Instance()->LoadScene(Configs::SCENE_INDEX::HOME, true,
                                        [] { ScreenOverlay::Get().DisableSplashScreen({}); });
+    ScreenOverlay::Get().ShowHeartTimer(true);
 }
 
 void GameController::UnloadLevel() {

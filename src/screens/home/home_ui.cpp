@@ -121,7 +121,7 @@ void HomeUI::OnPlayClick() {
     PlayButtonSound();
     if (LivesManager::InfinityLivesTimeStamp().empty()) {
         if (LivesManager::Lives() <= 0) return UIManager::Instance()->ShowBuyHeartPopup(true, "home_play_btn");
-        LivesManager::UpdateLives(-1, "home_play_btn", "use_heart");
+        LivesManager::UseLevelLife("home_play_btn");
     }
     EnterLevel();
 }

@@ -67,7 +67,7 @@ void BuyHeartView::GrantAndClose(int lives, std::string_view reason, std::string
     Dismiss(true);
     if (!_continuePlaying || LivesManager::IsInfinityLives()) return;
 
-    LivesManager::UpdateLives(-1, DETAIL, "use_heart");
+    LivesManager::UseLevelLife(DETAIL);
     HomeUI::EnterLevel();
 }
 

@@ -63,7 +63,7 @@ bool Retry() {
             UIManager::Instance()->ShowGetMoreLivesPopup();
             return false;
         }
-        LivesManager::UpdateLives(-1, "finish_level_lose", "use_heart");
+        LivesManager::UseLevelLife("finish_level_lose");
     }
     Reload();
     return true;

@@ -46,6 +46,19 @@ TEST_F(HomeTest, PlayWithoutLivesOpensTheLivesPopup) {
     EXPECT_TRUE(HomeUI::Exists());
 }
 
+TEST_F(HomeTest, ALevelThatWillNotLoadCostsNoLifeAndLeadsBackToTheUsualHome) {
+    LaunchHome();
+    const std::vector<std::string> home = Lines("texts\n buttons");
+    for (const char* address : {"Level08", "Level09", "Level10"})
+        assets.Write(fmt::format("levels/{}.json", address), "{");
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Run("press HomeUI.OnPlayClick\n until \"Level could not be loaded\"\n until home\n wait 5");
+        EXPECT_EQ(LivesManager::Lives(), 5);
+        EXPECT_EQ(Lines("texts\n buttons"), home);
+    }
+}
+
 TEST_F(HomeTest, TheBarSlidesBetweenThePagesThatExist) {
     LaunchHome();
     Run("press NavBarBtn.OnClick#2\n wait 0.5");

@@ -114,6 +114,28 @@ TEST_F(LivesPopupsTest, FromThePlayButtonTheNewLifeStartsTheLevel) {
     EXPECT_THAT(CoinReports("resource_spend"), ElementsAre("900/home/home_play_btn/buy_lives"));
 }
 
+TEST_F(LivesPopupsTest, OnlyALifeSpentOnALevelThatWillNotLoadComesBack) {
+    const auto breakFrom = [this](int level) {
+        for (int next = level; next < level + 3; ++next) assets.Write(fmt::format("levels/Level{:02}.json", next), "{");
+    };
+    Start(HARD_LEVEL);
+    Lose();
+    breakFrom(HARD_LEVEL);
+    Run("press LoseView.OnTryAgainClick\n until home");
+    EXPECT_EQ(LivesManager::Lives(), 3) << "a retry";
+
+    Start(EASY_LEVEL, "set userLives 2\n remote direct_to_gameplay_min_level 99");
+    breakFrom(EASY_LEVEL + 1);
+    Run("solve\n press WinView.OnClickNextLevel\n until home\n wait 2");
+    EXPECT_EQ(LivesManager::Lives(), 2) << "the level after a win";
+
+    LivesManager::UpdateLives(-2, "", "");
+    UserData::SetCoin(900);
+    Run("press HomeUI.OnPlayClick\n until BuyHeartView\n press BuyHeartView.OnBuyHeartClick\n"
+        "until \"Level could not be loaded\"\n until home");
+    EXPECT_EQ(LivesManager::Lives(), 5) << "lives bought to play";
+}
+
 TEST_F(LivesPopupsTest, FromTheTopBarLivesAreToppedUpButNeverPastFull) {
     StartAtHome("set userLives 4\n set Coin 900");
     const std::string open = "press UIManager.ShowBuyHeartView\n until BuyHeartView\n";

@@ -142,9 +142,9 @@ TEST_F(WinViewTest, TheShopOpenedAsTheNextLevelLoadsCanStillBeClosed) {
     constexpr int FRAMES_TO_LOAD = 90;
     constexpr int FRAMES_OF_A_PRESS = 2;
     Game().RunFrames(FRAMES_TO_LOAD - FRAMES_OF_A_PRESS);
-    ASSERT_EQ(Sent("start_level_6"), 0);
+    ASSERT_EQ(UserData::CurrentLevel(), EASY_LEVEL);
     Run("press UIManager.CallShowShopByCoinBtn");
-    ASSERT_EQ(Sent("start_level_6"), 1);
+    ASSERT_EQ(UserData::CurrentLevel(), EASY_LEVEL + 1) << "the next level's load began during the press";
 
     Run("until ShopView\n press ShopView.OnClickClose\n until playing");
     EXPECT_EQ(UserData::Coin(), 40);
