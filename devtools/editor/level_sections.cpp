@@ -2,6 +2,7 @@
 
 #include "editor/desk.h"
 #include "editor/workbench.h"
+#include "tools/spline_from_points.h"
 
 namespace tindrel {
 namespace {
@@ -95,7 +96,7 @@ void BeltSection(Gui& gui, Desk& desk, const Document& document, Design& design)
     PickShape(document, design);
     if (desk.brush.tool == Brush::Tool::RESHAPE) {
         gui.Numbers("Keep 1 in", desk.decimate, 1, MAX_DECIMATE);
-        if (gui.Button("Build spline from markers", -FLT_MIN) && !Workbench::BuildSpline(design, desk.decimate)) {
+        if (gui.Button(SplineFromPoints::BUILD_COMMAND, -FLT_MIN) && !Workbench::BuildSpline(design, desk.decimate)) {
             desk.notice = {"Too few markers would be left for a loop.", true};
         }
         Gui::Tip("Thins the markers out, and fits the loop's rows to its length.");

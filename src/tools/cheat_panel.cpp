@@ -28,7 +28,10 @@ void GoToGameplay() {
 }
 
 void StepLevel(int step) {
-    UserData::SetCurrentLevel(std::max(Utils::SaturatingAdd(UserData::CurrentLevel(), step), Configs::START_LEVEL));
+    const int level = std::max(Utils::SaturatingAdd(UserData::CurrentLevel(), step), Configs::START_LEVEL);
+    UserData::SetCurrentLevel(level);
+    // A load plays the higher of the current and the unlocked level, which would undo a step down.
+    UserData::SetUnlockedLevel(std::min(UserData::UnlockedLevel(), level));
     if (!IsInGameplay()) GoToGameplay();
 }
 
@@ -41,7 +44,7 @@ void CheatPanel::OnToggleClick() {
 void CheatPanel::OnAddCoin() {
     const std::optional<int> coins = TypedNumber(*_parts.coinInput);
     if (!coins) return;
-    UserData::AddCoin(*coins);
+    UserData::SetCoin(std::max(Utils::SaturatingAdd(UserData::Coin(), *coins), 0));
     UIManager::Instance()->ShowToast(fmt::format("Added {0} coins!", *coins));
 }
 

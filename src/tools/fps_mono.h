@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -23,16 +23,22 @@ public:
 
     explicit FpsMono(Parts parts) : _parts(std::move(parts)) {}
 
-    /// Over 60 samples for each second, back from the newest. Only 60 are kept, so a longer walk meets them again.
+    /// Over as many samples for each second as the ring holds, back from the newest; a longer walk meets them again.
     Reading GetFps(int samplingSeconds) const;
 
 private:
+    /// The ring starts with this many frame times, and grows by as many again whenever all of them add up to less
+    /// than a second, so that it always holds the last second at the rate the game runs.
     static constexpr int SAMPLES = 60;
+    static constexpr int MAX_SAMPLES = SAMPLES << 6;
 
     void OnUpdate() override;
 
+    /// All of the ring's samples, oldest first, twice over: the last second as far as it was seen.
+    void GrowRing();
+
     Parts _parts;
-    std::array<float, SAMPLES> _deltaTimes{};
+    std::vector<float> _deltaTimes = std::vector<float>(SAMPLES);
     int _deltaTimeIndex = 0;
 };
 

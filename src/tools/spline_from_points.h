@@ -26,6 +26,9 @@ public:
     bool autoReverseIfNotClosed = true;
     bool replaceExisting = true;  ///< The container's first spline; otherwise one is added.
 
+    /// What an authoring tool calls `BuildSpline` in its menus.
+    static constexpr const char* BUILD_COMMAND = "Build Spline From Points";
+
     /// Without a container or two points it logs an error and builds nothing.
     void BuildSpline();
 

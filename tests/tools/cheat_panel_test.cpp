@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/loaded_level.h"
 #include "support/game_fixture.h"
@@ -28,6 +29,8 @@ TEST_F(CheatPanelTest, AddsCoinsAndLivesAndSaysSo) {
     OpenInALevel();
     Run("type 1 250\n press CheatPanel.OnAddCoin\n until \"Added 250 coins!\"\n wait 3");
     EXPECT_EQ(Get("Coin"), "350");
+    Run("type 1 -500\n press CheatPanel.OnAddCoin\n until \"Added -500 coins!\"\n wait 3");
+    EXPECT_EQ(Get("Coin"), "0");
     Run("type 2 -9\n press CheatPanel.OnAddHeart\n until \"Added -9 lives!\"");
     EXPECT_EQ(Get("userLives"), "0");
 
@@ -66,6 +69,21 @@ TEST_F(CheatPanelTest, StepsThroughLevelsWithoutLoadingOrGoingBelowTheFirst) {
     Run("press CheatPanel.OnClickNextLevel\n wait 1");
     EXPECT_EQ(Get("CurrentLevel"), "2");
     EXPECT_EQ(LoadedLevel()->Self().Name, "Level03");
+
+    GameController::Instance()->LoadLevel(false);
+    Run("until playing");
+    EXPECT_EQ(LoadedLevel()->Self().Name, "Level02") << "the next load plays the level stepped to";
+}
+
+TEST_F(CheatPanelTest, FromHomeEachStepLeadsIntoTheLevelBesideTheLastOne) {
+    OpenInALevel();
+    for (const auto& [button, level] : {std::pair{"CheatPanel.OnClickPreviousLevel", "Level02"},
+                                        {"CheatPanel.OnClickPreviousLevel", "Level01"},
+                                        {"CheatPanel.OnClickNextLevel", "Level02"}}) {
+        Scenes::Get().Load(static_cast<int>(Configs::SCENE_INDEX::HOME));
+        Run(fmt::format("wait 1\n press {}\n until playing", button));
+        EXPECT_EQ(LoadedLevel()->Self().Name, level);
+    }
 }
 
 TEST_F(CheatPanelTest, FromHomeItCannotWinButLeadsIntoTheNextLevel) {
@@ -77,6 +95,18 @@ TEST_F(CheatPanelTest, FromHomeItCannotWinButLeadsIntoTheNextLevel) {
     Run("press CheatPanel.OnClickNextLevel\n press CheatPanel.OnToggleClick\n until playing");
     EXPECT_EQ(LoadedLevel()->Self().Name, "Level04");
 }
+
+class FrameRateTest : public GameFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(FrameRateTest, TheLabelCountsTheFramesOfTheLastSecond) {
+    options.dev = true;
+    options.framesPerSecond = GetParam();
+    Run("set CurrentLevel 3\n set UnlockLevel 3\n remote direct_to_gameplay_min_level 99\n launch\n until playing\n "
+        "wait 3");
+    EXPECT_TRUE(Game().Shows(fmt::format("FPS: {}", GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheRatesOfDisplays, FrameRateTest, testing::Values(30, 60, 72, 90, 120, 144, 165, 240, 500));
 
 }  // namespace
 }  // namespace tindrel

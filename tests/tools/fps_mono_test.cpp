@@ -26,6 +26,14 @@ TEST_F(FpsMonoTest, CountsTheFramesThatFitInASecondOfGameTime) {
     Time::SetScale(0);
     RunFrames(60);
     EXPECT_EQ(label.Text(), "FPS: 60");
+
+    Time::SetScale(1);
+    framesPerSecond = 240;
+    RunFrames(240 * 2);
+    EXPECT_EQ(label.Text(), "FPS: 240");
+    framesPerSecond = 50;
+    RunFrames(60);
+    EXPECT_EQ(label.Text(), "FPS: 50");
 }
 
 }  // namespace

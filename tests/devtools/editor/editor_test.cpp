@@ -103,5 +103,13 @@ TEST_F(EditorTest, ALevelPaintedWithRealClicksIsTriedSavedAndWonInTheGame) {
     EXPECT_EQ(Get("UnlockLevel"), "4");
 }
 
+TEST_F(EditorTest, TheBeltIsBuiltFromItsMarkersByTheCommandOfThatName) {
+    Designer designer(PrepareForEditing(assets));
+    designer.Press({"Generate"});
+    const std::size_t markers = designer.editor.Document().Current().belt.markers.size();
+    designer.Press({"Reshape", "Keep 1 in.2", "Build Spline From Points"});
+    EXPECT_EQ(designer.editor.Document().Current().belt.markers.size(), (markers + 1) / 2);
+}
+
 }  // namespace
 }  // namespace tindrel
