@@ -5,6 +5,7 @@
 
 #include "app/desktop_game.h"
 #include "engine/core/assets.h"
+#include "engine/host/window.h"
 
 namespace {
 
@@ -39,15 +40,22 @@ int Play(int argc, char** argv) {
     return EXIT_SUCCESS;
 }
 
+/// In one line on standard error, and in a box for whoever started the game from the desktop.
+void Refuse(const std::string& reason) {
+    std::cerr << reason << '\n';
+    std::cerr.flush();
+    tindrel::Window::ShowMessage("Tindrel", reason);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
         return Play(argc, argv);
     } catch (const tindrel::StoreInUse&) {
-        std::cerr << "Tindrel is already running on this saved game.\n";
+        Refuse("Tindrel is already running on this saved game.");
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        Refuse(error.what());
     }
     return EXIT_FAILURE;
 }

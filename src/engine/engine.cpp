@@ -37,6 +37,7 @@ void Engine::RunFrame(double realSeconds) {
     _ui.EndFrame();
 
     _audio.Update();
+    // Whether it saved stays with the store, where the game shows it to the player.
     _store.store.Commit();
 }
 

@@ -6,6 +6,7 @@
 #include "screens/framework/animate_text.h"
 #include "screens/framework/cover.h"
 #include "screens/framework/safe_area.h"
+#include "screens/framework/save_notice.h"
 #include "screens/framework/toast.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/tutorial/highlight_overlay.h"
@@ -72,6 +73,26 @@ CoinButtons AddCoins(UIManager::Parts& parts) {
     return {counter, plus};
 }
 
+/// A pill under the top bar, which lets every tap through.
+void AddSaveNotice(Node& root) {
+    Node& screen = AddCanvas(root, "SaveNotice", Order::NOTICE).Self();
+    Node& safeArea = AddRect(screen, Whole(), "SafeArea").Add<SafeArea>().Self();
+    AlphaGroup& group = AddGroup(safeArea, At(Anchor::TOP, 0, -470, 880, 116), "Notice");
+    Node& notice = group.Self();
+    AddImage(AddImage(notice, Whole(), "ui/pill", WHITE).Self(), Whole(6), "ui/pill", NAVY);
+
+    const Place badge = At(Anchor::LEFT, 62, 0, 96, 96);
+    Node& warning = AddImage(notice, badge, "ui/badge_red").Self();
+    AddLabel(warning, At(0, 3), "!", Outlined(66));
+    Node& check = AddImage(notice, badge, "ui/badge_green").Self();
+    AddImage(check, Whole(20), "ui/check");
+
+    screen.Add<SaveNotice>(SaveNotice::Parts{.group = group,
+                                             .text = AddLabel(notice, Inset(124, 0, 40, 0), "", Outlined(50)),
+                                             .warning = warning,
+                                             .check = check});
+}
+
 }  // namespace
 
 UIManager& BuildOverlay(Node& root) {
@@ -95,6 +116,8 @@ UIManager& BuildOverlay(Node& root) {
     parts.safeArea = AddRect(*parts.overlay, Whole(), "SafeArea").Add<SafeArea>().Self();
     Button& lives = AddLives(parts);
     const CoinButtons coins = AddCoins(parts);
+
+    AddSaveNotice(root);
 
     UIManager& manager = root.Add<UIManager>(parts);
     lives.Bind<&UIManager::ShowBuyHeartView>(manager);

@@ -8,6 +8,7 @@ Store::Store() = default;
 
 Store::Store(const std::filesystem::path& file) : _file(std::make_unique<File>(file)) {
     _values = _file->Load();
+    _isSaving = _file->IsOpen();
 }
 
 Store::~Store() = default;
@@ -24,9 +25,11 @@ void Store::Write(std::string_view key, Value value) {
 }
 
 bool Store::Commit() {
-    if (_file && !_unsaved.empty() && !_file->Save(_values, _unsaved)) return false;
-    _unsaved.clear();
-    return true;
+    // Only a write tells whether the file takes writes.
+    if (!_file || _unsaved.empty()) return _isSaving;
+    _isSaving = _file->Save(_values, _unsaved);
+    if (_isSaving) _unsaved.clear();
+    return _isSaving;
 }
 
 }  // namespace tindrel

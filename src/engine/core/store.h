@@ -22,8 +22,9 @@ public:
 /// The player's saved ints, floats and texts. Reads come from memory. Writes gather until `Commit`, which saves all of
 /// them or none; the engine commits after every frame, so a purchase is never half saved.
 ///
-/// A key that holds another type reads as missing. A corrupt file is moved aside and the store starts empty. While the
-/// file cannot be written, play goes on from memory and each commit tries again.
+/// A key that holds another type reads as missing; a whole number beyond an int reads as the int nearest to it. A
+/// corrupt file is moved aside and the store starts empty. While the file cannot be written, play goes on from memory
+/// and each commit tries again; a file that can be read but not written is read all the same.
 class Store {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -53,8 +54,12 @@ public:
     void SetFloat(std::string_view key, float value) { Write(key, value); }
     void SetString(std::string_view key, std::string value) { Write(key, std::move(value)); }
 
-    /// False when the writes could not be saved.
+    /// False when the writes could not be saved, or when there were none and the last ones could not.
     bool Commit();
+
+    /// Whether what is played reaches the disk: false from a commit that failed, or from the start when the file could
+    /// not be opened, until a commit saves.
+    bool IsSaving() const { return _isSaving; }
 
 private:
     class File;
@@ -69,6 +74,7 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _unsaved;
     std::unique_ptr<File> _file;
+    bool _isSaving = true;
 };
 
 /// Makes a store that of the running game. The store itself may outlast the game, to be launched on again.

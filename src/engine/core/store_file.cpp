@@ -1,11 +1,18 @@
 #include "engine/core/store_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/temporary_folder.h"
 
 namespace tindrel {
 namespace {
@@ -59,7 +66,7 @@ public:
 
     Store::Value Value(int column) const {
         switch (sqlite3_column_type(_statement, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(_statement, column);
+            case SQLITE_INTEGER: return WholeNumber(column);
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_statement, column));
             case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite stores that as null.
             default: return Text(column);
@@ -67,6 +74,13 @@ public:
     }
 
 private:
+    /// SQLite keeps 64 bits, which an int may not hold: those beyond it read as its nearest limit.
+    int WholeNumber(int column) const {
+        constexpr std::int64_t LOWEST = std::numeric_limits<int>::min();
+        constexpr std::int64_t HIGHEST = std::numeric_limits<int>::max();
+        return static_cast<int>(std::clamp<std::int64_t>(sqlite3_column_int64(_statement, column), LOWEST, HIGHEST));
+    }
+
     void Check(int result) const {
         if (result != SQLITE_OK) throw DatabaseError(_database);
     }
@@ -95,11 +109,17 @@ void Store::File::Close::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
+Store::File::~File() {
+    _database.reset();
+    if (_folderLock >= 0) close(_folderLock);
+}
+
 Store::File::Values Store::File::Load() {
+    LockFolder();
     const bool existed = HasContent(_path);
     try {
         Open();
-        Values values = ReadAll();
+        Values values = ReadAll(_database.get());
         _blank = values.empty();
         return values;
     } catch (const DatabaseError& error) {
@@ -108,11 +128,22 @@ Store::File::Values Store::File::Load() {
             MoveAside(error.what());
             // Takes the lock on the new file.
             Save({}, {});
-        } else {
-            Log::Error("Cannot open the saved game {}: {}", _path.string(), error.what());
-            _unread = existed;
-            _database.reset();
+            return {};
         }
+        Log::Error("Cannot open the saved game {}: {}", _path.string(), error.what());
+        _database.reset();
+    }
+    if (!existed) return {};
+
+    // A read-only folder, say: what was saved is played on, and saved once the file can be written again.
+    try {
+        Values values = ReadCopy();
+        _blank = values.empty();
+        Log::Info("Read the saved game from a copy of {}", _path.string());
+        return values;
+    } catch (const std::exception& error) {
+        Log::Error("Cannot read a copy of the saved game either: {}", error.what());
+        _unread = true;
         return {};
     }
 }
@@ -135,6 +166,18 @@ bool Store::File::Save(const Values& values, const Keys& changed) {
     }
 }
 
+void Store::File::LockFolder() {
+    std::error_code ignored;
+    const fs::path folder = fs::absolute(_path, ignored).parent_path();
+    fs::create_directories(folder, ignored);
+    // Without a folder the file cannot be opened either, and says why.
+    _folderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_folderLock < 0 || flock(_folderLock, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    close(std::exchange(_folderLock, -1));
+    if (error == EWOULDBLOCK) throw StoreInUse("Another copy of the game is using " + _path.string());
+}
+
 void Store::File::Open() {
     std::error_code ignored;
     fs::create_directories(_path.parent_path(), ignored);
@@ -151,12 +194,26 @@ void Store::File::Open() {
     _database = std::move(database);
 }
 
-Store::File::Values Store::File::ReadAll() const {
-    Statement check(_database.get(), "PRAGMA quick_check(1)");
+Store::File::Values Store::File::ReadCopy() const {
+    const TemporaryFolder copy;
+    const fs::path file = copy.Path() / _path.filename();
+    const fs::path journal = _path.string() + "-wal";
+    fs::copy_file(_path, file);
+    if (std::error_code error; fs::exists(journal, error)) fs::copy_file(journal, file.string() + "-wal");
+
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    const std::unique_ptr<sqlite3, Close> database(opened);
+    if (result != SQLITE_OK) throw DatabaseError(opened);
+    return ReadAll(opened);
+}
+
+Store::File::Values Store::File::ReadAll(sqlite3* database) {
+    Statement check(database, "PRAGMA quick_check(1)");
     if (!check.Step() || check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "it fails its integrity check");
 
     Values values;
-    Statement select(_database.get(), "SELECT key, value FROM store");
+    Statement select(database, "SELECT key, value FROM store");
     while (select.Step()) values.emplace(select.Text(0), select.Value(1));
     return values;
 }

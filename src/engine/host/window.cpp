@@ -69,6 +69,10 @@ Window::Window(const Options& options) {
 
 Window::~Window() = default;
 
+bool Window::ShowMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 std::filesystem::path Window::UserDataFolder(const std::string& program) {
     const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, program.c_str()), SDL_free);
     if (!folder) throw std::runtime_error(fmt::format("There is no folder for the saved game ({}).", SDL_GetError()));

@@ -41,6 +41,10 @@ public:
     explicit Window(const Options& options);
     ~Window();
 
+    /// Tells the user in a box of the desktop's own, and waits for them to close it. False when there is no display to
+    /// show it on. Needs no window.
+    static bool ShowMessage(const std::string& title, const std::string& text);
+
     /// The folder for that program's files among the user's data; it is created. Throws when there is none.
     static std::filesystem::path UserDataFolder(const std::string& program);
 

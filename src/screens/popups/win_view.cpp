@@ -64,6 +64,8 @@ float Scatter() {
 void WinView::SetData(int coinReward) {
     StopAllRoutines();
     PayOwedCoins();
+    // Saved in the frame that saves the win, so that the win always comes with its coins.
+    Owe(coinReward, false);
     LevelHud::Get().DisableEffectBooster();
     PlaySound(SOUND_INDEX::WIN_GAME, FANFARE_VOLUME);
     Run(PlayExplosionParticle());
@@ -149,8 +151,7 @@ bool WinView::CheckShowIncomingAd1() {
 void WinView::Claim(bool isReward) {
     if (std::exchange(_isClaimed, true)) return;
     const int coins = isReward ? AD_MULTIPLIER * _coinReward : _coinReward;
-    Store::Get().SetString(OWED_REASON_KEY, isReward ? "watch_ads" : "reward");
-    Store::Get().SetInt(OWED_COINS_KEY, coins);
+    Owe(coins, isReward);
 
     _parts.txtClaimed->SetText(fmt::format("+{}", coins));
     _parts.frameClaimed->SetActive(true);
@@ -187,6 +188,11 @@ void WinView::FlyCoin(const Vec3& from, float delay) {
             VibrateLightest();
             PlaySound(SOUND_INDEX::COIN_EARN);
         });
+}
+
+void WinView::Owe(int coins, bool isReward) {
+    Store::Get().SetString(OWED_REASON_KEY, isReward ? "watch_ads" : "reward");
+    Store::Get().SetInt(OWED_COINS_KEY, coins);
 }
 
 void WinView::PayOwedCoins() {

@@ -12,8 +12,9 @@ class Label;
 /// The level is won. It pays the reward, doubled for an ad, previews what the next level introduces, and loads that
 /// level.
 ///
-/// Coins are credited while they fly to the counter, a moment after the claim. Until then the store holds them as owed,
-/// so that a game that is closed in between, or during the ad that follows a win, pays them at its next launch.
+/// Coins are credited while they fly to the counter, a moment after the claim. From the win until then the store holds
+/// them as owed, so that a game that is closed over the popup, in the moment after a claim, or during the ad that
+/// follows a win, pays them at its next launch.
 class WinView final : public Popup {
 public:
     struct Parts {
@@ -57,6 +58,7 @@ private:
     void OnDisable() override;
 
     void Claim(bool isReward);
+    static void Owe(int coins, bool isReward);
     Routine DelayClose(Ref<Node> origin);
     void FlyCoin(const Vec3& from, float delay);
     static Routine PlayExplosionParticle();

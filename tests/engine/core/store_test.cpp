@@ -4,33 +4,14 @@
 #include <csignal>
 #include <fstream>
 
-#include <sys/resource.h>
-
 #include "engine/core/temporary_folder.h"
 #include "support/engine_fixture.h"
+#include "support/full_disk.h"
 
 namespace tindrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// While it lasts, no file can be written.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit none{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _limit{};
-};
 
 class StoreTest : public EngineFixture {
 protected:
@@ -129,7 +110,8 @@ TEST_F(StoreTest, AFileThatCannotBeReadIsNeitherMovedNorOverwritten) {
         EXPECT_FALSE(unread.Commit());
         EXPECT_EQ(unread.GetInt("coins"), 40);
     }
-    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Cannot open the saved game")));
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Cannot open the saved game"),
+                                          testing::HasSubstr("Cannot read a copy of the saved game either")));
     EXPECT_EQ(Store(file).GetInt("coins"), 900);
 }
 

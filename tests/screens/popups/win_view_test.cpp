@@ -1,9 +1,13 @@
 #include "screens/popups/win_view.h"
 
+#include <csignal>
+
+#include "engine/core/temporary_folder.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "gameplay/flow/game_controller.h"
 #include "screens/popups/popup_fixture.h"
+#include "support/child_process.h"
 
 namespace tindrel {
 namespace {
@@ -134,6 +138,52 @@ TEST_F(WinViewTest, CoinsClaimedJustBeforeTheGameClosesArePaidOnceAtTheNextLaunc
     EXPECT_EQ(UserData::Coin(), 80);
     EXPECT_EQ(UserData::CurrentLevel(), EASY_LEVEL + 1);
     EXPECT_THAT(CoinReports("resource_earn"), ElementsAre("80/finish_level/finish_level_win/watch_ads"));
+}
+
+TEST_F(WinViewTest, AWinLeftUnclaimedIsPaidAtTheNextLaunch) {
+    struct Case {
+        const char* name;
+        const char* beforeQuitting;
+        int paid;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"in the frame of the win", "", 40, "reward"},
+        {"while the popup comes up", "wait 0.1", 40, "reward"},
+        {"with the popup up", "until WinView", 40, "reward"},
+        {"once an ad has doubled it", "until WinView\n press WinView.OnClickClaimReward\n until \"+80\"", 80,
+         "watch_ads"},
+        {"once it is paid", "until WinView\n press WinView.OnClickNextLevel\n until playing", 40, "reward"},
+    };
+    for (const Case& leaving : cases) {
+        SCOPED_TRACE(leaving.name);
+        Start(EASY_LEVEL, "remote direct_to_gameplay_min_level 9999");
+        const auto earnedBefore = CoinReports("resource_earn").size();
+        GameController::Instance()->WinGame();
+        Run(leaving.beforeQuitting);
+        Run("launch\n wait 3\n launch\n wait 3");
+        EXPECT_EQ(UserData::Coin(), leaving.paid);
+        EXPECT_EQ(UserData::UnlockedLevel(), EASY_LEVEL + 1);
+        const std::vector<std::string> earned = CoinReports("resource_earn");
+        EXPECT_THAT(std::vector(earned.begin() + static_cast<std::ptrdiff_t>(earnedBefore), earned.end()),
+                    ElementsAre(fmt::format("{}/finish_level/finish_level_win/{}", leaving.paid, leaving.reason)));
+    }
+}
+
+TEST_F(WinViewTest, AGameKilledOverTheWinPopupPaysTheWinAtTheNextLaunch) {
+    const TemporaryFolder data;
+    options.dataFolder = data.Path();
+    ChildProcess killed([this] {
+        Start(EASY_LEVEL, "set Coin 100");
+        GameController::Instance()->WinGame();
+        Run("until WinView");
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
+
+    Run("remote direct_to_gameplay_min_level 9999\n launch\n until playing");
+    EXPECT_EQ(UserData::Coin(), 140);
+    EXPECT_EQ(UserData::CurrentLevel(), EASY_LEVEL + 1);
 }
 
 TEST_F(WinViewTest, TheShopOpenedAsTheNextLevelLoadsCanStillBeClosed) {

@@ -1,0 +1,235 @@
+// The saved game as the player meets it when the disk will not have it: the notice, what is kept, and two copies.
+
+#include <atomic>
+#include <climits>
+#include <fstream>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/app.h"
+#include "engine/core/assets.h"
+#include "engine/core/store.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_query.h"
+#include "foundation/configs.h"
+#include "foundation/user_data.h"
+#include "screens/framework/save_notice.h"
+#include "support/child_process.h"
+#include "support/full_disk.h"
+#include "support/game_fixture.h"
+
+namespace tindrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int LEVEL = 5;
+constexpr int COINS = 500;
+constexpr uid_t NOBODY = 65534;
+
+/// What a child checks: it ends the child with the reason when it fails.
+void Require(bool holds, std::string_view what) {
+    if (!holds) throw std::runtime_error(std::string(what));
+}
+
+class SavedGameTest : public GameFixture {
+protected:
+    SavedGameTest() { options.dataFolder = data.Path(); }
+
+    /// A player who has reached level 5 and has 500 coins.
+    void SaveProgress() const {
+        Store saved(App::StoreFileIn(data.Path()));
+        saved.SetInt(Configs::CURRENT_LEVEL, LEVEL);
+        saved.SetInt(Configs::UNLOCKED_LEVEL, LEVEL);
+        saved.SetInt(Configs::COIN, COINS);
+        saved.SetInt(Configs::SESSION_COUNT, 3);
+        ASSERT_TRUE(saved.Commit());
+    }
+
+    /// Behind the game's back.
+    void Execute(const std::string& sql) const {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &database), SQLITE_OK);
+        const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        ASSERT_EQ(result, SQLITE_OK) << sql;
+    }
+
+    fs::path File() const { return data.Path() / "player.db"; }
+
+    /// What the disk holds now, read from a copy, since the game holds the file.
+    Store SavedCopy() const {
+        fs::copy(data.Path(), copy.Path());
+        return Store(copy.Path() / "player.db");
+    }
+
+    void Play(std::string_view arrange = {}) {
+        Run(fmt::format("remote direct_to_gameplay_min_level 9999\n {}\n launch\n until playing", arrange));
+    }
+
+    bool ShowsNotSaving() { return Game().Shows(SaveNotice::NOT_SAVING); }
+    bool ShowsSavingAgain() { return Game().Shows(SaveNotice::SAVING_AGAIN); }
+
+    /// Whatever lies under the notice gets the taps.
+    static bool LetsTapsThrough() {
+        for (const auto& [label, center] : UiQuery::Labels()) {
+            if (label->Text() != SaveNotice::NOT_SAVING && label->Text() != SaveNotice::SAVING_AGAIN) continue;
+            const Node* canvas = &label->Self();
+            while (canvas && canvas->Name != "SaveNotice") canvas = canvas->Parent();
+            if (const Node* hit = UiQuery::HitTest(center); hit && canvas && hit->IsWithin(*canvas)) return false;
+        }
+        return true;
+    }
+
+    TemporaryFolder data;
+    TemporaryFolder copy;
+};
+
+TEST_F(SavedGameTest, AFullDiskIsShownUntilSavingWorksAgainAndNoWinIsLost) {
+    Play(fmt::format("set CurrentLevel {0}\n set UnlockLevel {0}", LEVEL));
+    EXPECT_FALSE(ShowsNotSaving());
+    {
+        const FullDisk full;
+        Run("solve\n wait 0.5");
+        EXPECT_TRUE(ShowsNotSaving());
+        EXPECT_TRUE(LetsTapsThrough());
+        Run("press WinView.OnClickNextLevel\n until playing\n wait 5");
+        EXPECT_TRUE(ShowsNotSaving());
+    }
+    Run("wait 0.2");
+    EXPECT_FALSE(ShowsNotSaving());
+    EXPECT_TRUE(ShowsSavingAgain());
+    EXPECT_TRUE(LetsTapsThrough());
+    Run(fmt::format("wait {}", SaveNotice::SAVING_AGAIN_SECONDS + 1));
+    EXPECT_FALSE(ShowsSavingAgain());
+
+    const Store saved = SavedCopy();
+    EXPECT_EQ(saved.GetInt(Configs::UNLOCKED_LEVEL), LEVEL + 1);
+    EXPECT_EQ(saved.GetInt(Configs::COIN), 40);
+}
+
+TEST_F(SavedGameTest, ASaveThatCanBeReadButNotWrittenIsPlayedOnNotStartedAfresh) {
+    SaveProgress();
+    // A file format newer than this game's: SQLite reads it, and refuses every write with "readonly database".
+    std::string content = *ReadFile(File());
+    content[18] = 3;
+    std::ofstream(File(), std::ios::binary) << content;
+
+    Play();
+    EXPECT_EQ(UserData::CurrentLevel(), LEVEL);
+    EXPECT_EQ(UserData::Coin(), COINS);
+    EXPECT_TRUE(ShowsNotSaving());
+    Run("solve\n press WinView.OnClickNextLevel\n until playing\n wait 5");
+    EXPECT_EQ(UserData::CurrentLevel(), LEVEL + 1);
+    EXPECT_TRUE(ShowsNotSaving());
+    EXPECT_EQ(ReadFile(File()), content);
+}
+
+TEST_F(SavedGameTest, AReadOnlyFolderKeepsItsProgressAndIsSavedToOnceItCanBe) {
+    SaveProgress();
+    // Root writes anywhere, so the game runs as somebody else, who owns the folder but has made it read-only.
+    const bool isRoot = geteuid() == 0;
+    if (isRoot) {
+        ASSERT_EQ(chown(data.Path().c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(chown(File().c_str(), NOBODY, NOBODY), 0);
+    }
+    ASSERT_EQ(chmod(data.Path().c_str(), 0555), 0);
+    ASSERT_EQ(chmod(assets.Path().c_str(), 0755), 0);
+    const std::string before = *ReadFile(File());
+
+    ChildProcess player([&] {
+        if (isRoot) Require(setgid(NOBODY) == 0 && setuid(NOBODY) == 0, "cannot become nobody");
+        Play();
+        Require(UserData::CurrentLevel() == LEVEL && UserData::Coin() == COINS, "the progress was not read");
+        Require(ShowsNotSaving(), "the notice is missing");
+        Run("solve\n press WinView.OnClickNextLevel\n until playing");
+        Require(ReadFile(File()) == before, "the file was changed");
+
+        Require(chmod(data.Path().c_str(), 0755) == 0, "cannot open the folder up");
+        Run("wait 0.2");
+        Require(ShowsSavingAgain(), "saving again is not shown");
+    });
+    EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
+
+    const Store saved(File());
+    EXPECT_EQ(saved.GetInt(Configs::UNLOCKED_LEVEL), LEVEL + 1);
+    EXPECT_EQ(saved.GetInt(Configs::COIN), COINS + 40);
+}
+
+TEST_F(SavedGameTest, ASaveReplacedByAFolderIsLeftAlone) {
+    fs::create_directory(File());
+    std::ofstream(File() / "keep.txt") << "mine";
+
+    Play();
+    EXPECT_TRUE(ShowsNotSaving());
+    EXPECT_TRUE(LetsTapsThrough());
+    Run("solve\n wait 1");
+    EXPECT_TRUE(ShowsNotSaving());
+    EXPECT_EQ(ReadFile(File() / "keep.txt"), "mine");
+    EXPECT_EQ(std::distance(fs::directory_iterator(data.Path()), {}), 1);
+}
+
+TEST_F(SavedGameTest, WholeNumbersBeyondAnIntReadAsItsNearestLimit) {
+    SaveProgress();
+    Execute(
+        "INSERT OR REPLACE INTO store VALUES ('Coin', 3000000000), ('BOOSTER_SLOT_COUNT', -3000000000),"
+        "('BOOSTER_MOVE_COUNT', 9223372036854775807), ('PlayCount', 2147483648)");
+    Play();
+    EXPECT_EQ(UserData::Coin(), INT_MAX);
+    EXPECT_EQ(UserData::GetBoosterUseCount(Configs::BOOSTER_TYPE::SLOT), INT_MIN);
+    EXPECT_EQ(UserData::GetBoosterUseCount(Configs::BOOSTER_TYPE::MOVE), INT_MAX);
+    EXPECT_EQ(UserData::PlayCount(), INT_MAX);
+    EXPECT_FALSE(ShowsNotSaving());
+
+    UserData::AddCoin(40);
+    EXPECT_EQ(UserData::Coin(), INT_MAX);
+}
+
+/// Two children that start the game on one fresh folder at the same moment.
+struct Race {
+    std::atomic<int> ready;
+    std::atomic<int> tried;
+    std::atomic<int> ran;
+    std::atomic<int> refused;
+};
+
+TEST_F(SavedGameTest, OfTwoCopiesStartedTogetherExactlyOneRuns) {
+    constexpr int TRIES = 20;
+    for (int number = 0; number < TRIES; ++number) {
+        SCOPED_TRACE(fmt::format("try {}", number));
+        const TemporaryFolder fresh;
+        const SharedWithChildren<Race> race;
+        const auto start = [&] {
+            ++race->ready;
+            while (race->ready < 2) {
+            }
+            try {
+                Session copy({.dataFolder = fresh.Path(), .log = [](auto...) {}});
+                ++race->ran;
+                ++race->tried;
+                copy.Launch();
+                // Holds the store until the other copy has tried.
+                while (race->tried < 2) {
+                }
+            } catch (const StoreInUse&) {
+                ++race->refused;
+                ++race->tried;
+            } catch (...) {
+                ++race->tried;
+                throw;
+            }
+        };
+        ChildProcess first(start);
+        ChildProcess second(start);
+        ASSERT_EQ(first.Outcome(), ChildProcess::SUCCESS);
+        ASSERT_EQ(second.Outcome(), ChildProcess::SUCCESS);
+        ASSERT_EQ(race->ran, 1);
+        ASSERT_EQ(race->refused, 1);
+    }
+}
+
+}  // namespace
+}  // namespace tindrel
