@@ -132,6 +132,11 @@ TEST_F(StatisticsTest, ALoadIsTimedFromTheLatestRequestOfItsType) {
                                                         {"load_time", 1500.0}}));
     revenue.LogAdRequest("INTER", 0, nullptr);
     EXPECT_THAT(LastEvent("ad_request"), Contains(AnalyticsParam{"load_time", 0.0}));
+
+    revenue.AddAdRequestTimeStamp("INTER");
+    clock.Advance(-60);
+    revenue.LogAdRequest("INTER", 1, nullptr);
+    EXPECT_THAT(LastEvent("ad_request"), Contains(AnalyticsParam{"load_time", 0.0})) << "the clock was set back";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "services/statistics/revenue_statistics.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "platform/platform.h"
 
@@ -12,7 +14,8 @@ void RevenueStatistics::AddAdRequestTimeStamp(const std::string& adType) {
 void RevenueStatistics::LogAdRequest(const std::string& adType, int result, const AdInfo* adInfo) {
     std::chrono::duration<double, std::milli> loadTime{0};
     if (const auto stamp = _timeStampLog.find(adType); stamp != _timeStampLog.end()) {
-        loadTime = Time::Utc() - stamp->second;
+        // Never less than nothing, also when the device's clock was set back after the request.
+        loadTime = std::max(Time::Utc() - stamp->second, UtcTime::duration::zero());
     }
     LogEvent("ad_request", {{"ad_format", adType},
                             {"ad_platform", Platform::Ads().PlatformName()},
