@@ -1,11 +1,16 @@
 // The saved game as the player meets it when the disk will not have it: the notice, what is kept, and two copies.
 
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <fstream>
+#include <system_error>
 
+#include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "app/app.h"
@@ -28,7 +33,17 @@ namespace fs = std::filesystem;
 
 constexpr int LEVEL = 5;
 constexpr int COINS = 500;
-constexpr uid_t NOBODY = 65534;
+
+/// Leaves root the owner of its files but no longer above their permissions, as any other user is.
+void HeedPermissions() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, 2> data{};
+    if (syscall(SYS_capget, &header, data.data()) != 0) throw std::system_error(errno, std::generic_category());
+    for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        data.at(capability / 32).effective &= ~(1U << (capability % 32));
+    }
+    if (syscall(SYS_capset, &header, data.data()) != 0) throw std::system_error(errno, std::generic_category());
+}
 
 /// What a child checks: it ends the child with the reason when it fails.
 void Require(bool holds, std::string_view what) {
@@ -130,18 +145,12 @@ TEST_F(SavedGameTest, ASaveThatCanBeReadButNotWrittenIsPlayedOnNotStartedAfresh)
 
 TEST_F(SavedGameTest, AReadOnlyFolderKeepsItsProgressAndIsSavedToOnceItCanBe) {
     SaveProgress();
-    // Root writes anywhere, so the game runs as somebody else, who owns the folder but has made it read-only.
-    const bool isRoot = geteuid() == 0;
-    if (isRoot) {
-        ASSERT_EQ(chown(data.Path().c_str(), NOBODY, NOBODY), 0);
-        ASSERT_EQ(chown(File().c_str(), NOBODY, NOBODY), 0);
-    }
     ASSERT_EQ(chmod(data.Path().c_str(), 0555), 0);
-    ASSERT_EQ(chmod(assets.Path().c_str(), 0755), 0);
     const std::string before = *ReadFile(File());
 
     ChildProcess player([&] {
-        if (isRoot) Require(setgid(NOBODY) == 0 && setuid(NOBODY) == 0, "cannot become nobody");
+        // Root would write anywhere.
+        HeedPermissions();
         Play();
         Require(UserData::CurrentLevel() == LEVEL && UserData::Coin() == COINS, "the progress was not read");
         Require(ShowsNotSaving(), "the notice is missing");
