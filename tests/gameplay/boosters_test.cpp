@@ -1,3 +1,4 @@
+#include "data/level_notation.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "foundation/user_data.h"
@@ -164,9 +165,30 @@ TEST_F(BoostersTest, ALaneKeepsTheRowsThatASuperShotHasClaimedUntilTheyAreShot) 
     EXPECT_THAT(loggedErrors, testing::IsEmpty());
 }
 
+TEST_F(BoostersTest, ALaneServesTheRowWaitingAtItAsSoonAsTheSuperShotLetsGoOfItsFrontRow) {
+    Play({.board = {"Re Gr"}, .mainRows = 10, .laneRows = {30}});
+    BlockRowController& first = *MainRows().front();
+    SuperShot(0, 0);
+    Game().Await([&first] { return first.IsEmpty; }, "the first row to be shot");
+    // The belt stands still, so the row stays inside the lane's volume, which it enters as the lane's front row is
+    // held by the super shot.
+    Belt().PauseBelt(true);
+    BlockTransferManager::Instance()->RegisterEmptyRow(first, 0);
+    ASSERT_TRUE(Lane(0).SplineInstances().front()->IsBeingShoot());
+
+    const auto isFrontFree = [] {
+        const BlockRowController* front = Lane(0).SplineInstances().front();
+        return !front->IsBeingShoot() && !front->IsEmpty;
+    };
+    Game().Await(isFrontFree, "the lane's front row to be let go");
+    Game().Wait(0.25);
+    EXPECT_FALSE(first.IsEmpty);
+    EXPECT_EQ(first.Color(), COLOR::GREEN);
+}
+
 TEST_F(BoostersTest, TheZoomReturnsToTheLevelsOwnFitAlsoWhenTheShotOutrunsIt) {
     options.framesPerSecond = 240;
-    Play({.board = {"Re .. .. .. .. .. .. Gr"}});
+    Play({.board = {"Re", "..", "..", "..", "..", "..", "Gr"}});
     const Camera& camera = *Camera::Main();
     const float size = camera.Size;
     const Vec3 place = camera.Self().Position();
@@ -179,6 +201,59 @@ TEST_F(BoostersTest, TheZoomReturnsToTheLevelsOwnFitAlsoWhenTheShotOutrunsIt) {
     EXPECT_FLOAT_EQ(camera.Size, size);
     EXPECT_THAT(camera.Self().Position(), IsNear(place));
 }
+
+struct ZoomCase {
+    glm::ivec2 screen;
+    std::vector<std::string> board;
+};
+
+void PrintTo(const ZoomCase& zoom, std::ostream* out) {
+    *out << zoom.screen.x << "x" << zoom.screen.y << ", " << zoom.board.size() << " rows";
+}
+
+class SuperShotZoomTest : public BoostersTest, public testing::WithParamInterface<ZoomCase> {};
+
+/// A tall board, framed by the fixed set-up, and a wide one that the camera fits, on screens from 3:4 to 9:21.
+const ZoomCase ZOOM_CASES[] = {
+    {{600, 800}, {"Re .. .. .. .. ..", "", "", "", "", "Ye Pu Or Pi Gr Sk"}},
+    {{768, 1024}, {"Re .. .. .. .. ..", "", "", "", "", "Ye Pu Or Pi Gr Sk"}},
+    {{540, 1170}, {"Re .. .. .. .. ..", "", "", "", "", "Ye Pu Or Pi Gr Sk"}},
+    {{540, 1260}, {"Re .. .. .. .. ..", "", "", "", "", "Ye Pu Or Pi Gr Sk"}},
+    {{540, 1170}, {"Re .. .. .. .. .. .. ..", "", "", "", "", "", "", "Ye .. Pu Or Pi Gr .. Sk"}},
+    {{768, 1024}, {"Re .. .. .. .. .. .. ..", "", "", "", "", "", "", "Ye .. Pu Or Pi Gr .. Sk"}},
+};
+
+TEST_P(SuperShotZoomTest, TheWholeBoardStaysInViewAndTakesTapsThroughTheZoom) {
+    options.size = GetParam().screen;
+    std::vector<std::string> board = GetParam().board;
+    const auto columns = LevelNotation::Words(board.front()).size();
+    for (std::string& line : board) {
+        while (LevelNotation::Words(line).size() < columns) line += line.empty() ? ".." : " ..";
+    }
+    Play({.board = board, .slots = 5});
+    const int last = static_cast<int>(board.size()) - 1;
+    std::vector<int> filled;
+    for (int column = 0; column < static_cast<int>(columns); ++column) {
+        if (Grid().ElementAt({last, column})) filled.push_back(column);
+    }
+    SuperShot(0, 0);
+
+    const Vec2 screen = GetParam().screen;
+    // The booster buttons stand under the middle of the board.
+    for (const int column : {filled[1], filled[2], filled[3], filled[4]}) {
+        Game().Wait(0.45);
+        ASSERT_TRUE(Controller().IsUsingSuperBooster);
+        for (const Cell corner : {Cell{0, 0}, Cell{0, static_cast<int>(columns) - 1}, Cell{last, 0},
+                                  Cell{last, static_cast<int>(columns) - 1}}) {
+            const Vec2 seen = LevelPlay::CellPlace(corner);
+            EXPECT_TRUE(seen.x > 0 && seen.x < screen.x && seen.y > 0 && seen.y < screen.y)
+                << "row " << corner.row << ", column " << corner.column << " at " << seen.x << ", " << seen.y;
+        }
+        EXPECT_TRUE(Tap(last, column)) << "column " << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SuperShotZoomTest, testing::ValuesIn(ZOOM_CASES));
 
 TEST_F(BoostersTest, AnotherShootersLeavingDoesNotEndASuperShot) {
     Play({.board = {"Re Gr Ye"}});

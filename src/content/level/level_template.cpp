@@ -48,9 +48,11 @@ GridController& BuildGrid(Node& board, const LevelFile& level, Node& deck) {
     return grid;
 }
 
-void BuildTray(Node& root, const LevelFile& level) {
-    root.Add<Model>(MakeTrayMesh(level), Material{}, TRAY_FLOOR).Order = DrawOrder::TRAY;
+Model& BuildTray(Node& root, const LevelFile& level) {
+    Model& tray = root.Add<Model>(MakeTrayMesh(level), Material{}, TRAY_FLOOR);
+    tray.Order = DrawOrder::TRAY;
     root.Add<BaseBlock>();
+    return tray;
 }
 
 /// The camera fits only a width, so this one is also wide enough to bring the last row into view.
@@ -73,7 +75,7 @@ Model& BuildBound(Node& root, float width) {
 
 LevelController& BuildLevel(Node& root, const LevelFile& level, const BeltShape& belt) {
     BuildBelt(root, belt, static_cast<int>(level.data.CountSideRows.size()));
-    BuildTray(root.AddChild("Tray").SetLocalPosition(BOARD_ORIGIN), level);
+    Model& tray = BuildTray(root.AddChild("Tray").SetLocalPosition(BOARD_ORIGIN), level);
     Node& deck = root.AddChild("Deck");
     GridController& grid = BuildGrid(root.AddChild("Grid").SetLocalPosition(BOARD_ORIGIN), level, deck);
 
@@ -83,6 +85,7 @@ LevelController& BuildLevel(Node& root, const LevelFile& level, const BeltShape&
         .gridController = grid,
         .isResizeCamera = std::max(level.rows, level.columns) > CameraController::TALL_BOARD,
         .bound = BuildBound(root.AddChild("Bound"), WidthToShow(level, grid.GetMaxShootersInColumn())),
+        .board = tray,
         .data = level.data,
         .typeLevel = level.difficulty,
         .tutInt = level.tutorial,

@@ -41,6 +41,12 @@ void BlockTransferManager::RemoveElementInListMainRow(BlockRowController& row) {
     for (auto& [index, lane] : _lanes) std::erase(lane.emptyMainRows, &row);
 }
 
+void BlockTransferManager::ServeWaitingRows() {
+    for (auto& [index, lane] : _lanes) {
+        if (!lane.emptyMainRows.empty()) TryTransferBlocks(index);
+    }
+}
+
 void BlockTransferManager::TryTransferBlocks(int indexRoute) {
     auto& waiting = _lanes[indexRoute].emptyMainRows;
     std::erase_if(waiting, NeedsNoRefill);

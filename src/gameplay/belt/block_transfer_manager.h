@@ -22,6 +22,9 @@ public:
     /// It has left again, and waits no longer.
     void RemoveElementInListMainRow(BlockRowController& row);
 
+    /// A super shot has let go of a lane's row: each lane looks again for a row to give to those waiting at it.
+    void ServeWaitingRows();
+
     void ClearAll() { _lanes.clear(); }
 
 private:

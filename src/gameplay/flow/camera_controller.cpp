@@ -3,6 +3,7 @@
 #include "engine/core/display.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/model.h"
 #include "engine/tween/tweens.h"
 
 namespace tindrel {
@@ -24,6 +25,9 @@ constexpr float ZOOM_Z_OVER_SIZE = 0.3f;
 constexpr float ZOOM_SIZE_CHANGE = -0.2f;
 constexpr float MOVE_BACK_SECONDS = 0.5f;
 constexpr float SIZE_BACK_SECONDS = 0.25f;
+
+/// A view that looks straight along z cannot move the board on the screen by moving in z.
+constexpr float FLAT_VIEW = 1e-3f;
 
 float ScreenRatio() {
     return Display::Size().y / Display::Size().x;
@@ -91,16 +95,49 @@ void CameraController::SetSize(float size) {
     }
 }
 
+CameraController::Framing CameraController::ZoomedIn() const {
+    Framing zoomed{.z = _originSizeCamera + ZOOM_Z_OVER_SIZE,
+                   .size = std::min(_restSize, _originSizeCamera + ZOOM_SIZE_CHANGE)};
+    const auto camera = std::ranges::find_if(_parts.listCamera, [](const Ref<Camera>& each) { return bool(each); });
+    if (!_board || camera == _parts.listCamera.end()) return zoomed;
+
+    // The board as the view at rest sees it: up from the view's middle, and sideways from it.
+    const Quat turn = (*camera)->Self().Rotation();
+    const Vec3 up = turn * UP;
+    const Vec3 right = turn * RIGHT;
+    const Vec3 eye = (*camera)->Self().Position() + Vec3(0, 0, _restZ - Self().Position().z);
+    const Bounds board = _board->WorldBounds();
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    float wide = 0;
+    for (const float x : {-0.5f, 0.5f}) {
+        for (const float y : {-0.5f, 0.5f}) {
+            for (const float z : {-0.5f, 0.5f}) {
+                const Vec3 fromEye = board.center + board.size * Vec3(x, y, z) - eye;
+                low = std::min(low, glm::dot(fromEye, up));
+                high = std::max(high, glm::dot(fromEye, up));
+                wide = std::max(wide, std::abs(glm::dot(fromEye, right)));
+            }
+        }
+    }
+
+    // The lowest edge stays on its line of the screen, from -1 at the foot to 1 at the top, and the view still holds
+    // the board's width and its height above that line.
+    const float foot = low / _restSize;
+    const float closest = std::max(wide / Camera::Aspect(), (high - low) / (1 - foot));
+    zoomed.size = std::min(std::max(zoomed.size, closest), _restSize);
+    zoomed.z = std::abs(up.z) > FLAT_VIEW ? _restZ + foot * (_restSize - zoomed.size) / up.z : _restZ;
+    return zoomed;
+}
+
 void CameraController::ShakingCamera(float time) {
     const float seconds = time * ZOOM_SECONDS_PER_BULLET;
+    const Framing zoomed = ZoomedIn();
     Tweens::Kill(this);
-    Tweens::Move(Self(), Axis::Z, _originSizeCamera + ZOOM_Z_OVER_SIZE, seconds).SetEase(Ease::OUT_CUBIC).SetId(this);
+    // Both on one clock, so that the board's edge holds its line all the way.
+    Tweens::Move(Self(), Axis::Z, zoomed.z, seconds).SetEase(Ease::OUT_CUBIC).Unscaled().SetId(this);
     for (Camera* camera : _parts.listCamera) {
-        if (!camera) continue;
-        TweenSize(*camera, _originSizeCamera + ZOOM_SIZE_CHANGE, seconds)
-            .SetEase(Ease::OUT_CUBIC)
-            .Unscaled()
-            .SetId(this);
+        if (camera) TweenSize(*camera, zoomed.size, seconds).SetEase(Ease::OUT_CUBIC).Unscaled().SetId(this);
     }
 }
 

@@ -9,6 +9,7 @@
 namespace tindrel {
 
 class Camera;
+class Model;
 
 /// Sits on the camera rig. It frames each level, frames it again when the window changes size, and zooms in for a
 /// super shot. It moves the rig in y and z only; the template gives it its tilt.
@@ -37,6 +38,10 @@ public:
     void ResetPosCamera(int countShooter);
     void CheckRatioScreen();
 
+    /// What a zoom keeps whole in view, with its lowest edge no lower on the screen than at rest: the booster buttons
+    /// stand just below the board. Without it a zoom goes by the screen's shape alone.
+    void KeepInView(Ref<Model> board) { _board = std::move(board); }
+
     /// Zooms in, over a time that grows with `time`: the bullets to be fired.
     void ShakingCamera(float time);
 
@@ -44,8 +49,15 @@ public:
     void OutShaking();
 
 private:
+    struct Framing {
+        float z;
+        float size;
+    };
+
     void OnCreate() override;
     void OnUpdate() override;
+
+    Framing ZoomedIn() const;
 
     /// Ends any zoom, applies the framing, and keeps it for zooming back and for the next change of size.
     void Frame(std::function<void()> framing);
@@ -56,6 +68,7 @@ private:
     float _originSizeCamera = BASE_SIZE;
     float _restZ = 0;
     float _restSize = BASE_SIZE;
+    Ref<Model> _board;
     std::function<void()> _framing;
     Vec2 _framedScreen{};
 };

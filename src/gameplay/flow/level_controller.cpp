@@ -60,6 +60,7 @@ void LevelController::SetData() {
 
 void LevelController::GetBound() const {
     const Ref<CameraController> camera = CameraController::Instance();
+    camera->KeepInView(_parts.board);
     if (_parts.isResizeCamera) {
         camera->SetSizeCamera(_parts.bound->WorldBounds(), _parts.gridController->GetMaxShootersInColumn());
     } else {

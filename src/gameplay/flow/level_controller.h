@@ -31,6 +31,7 @@ public:
         Ref<tindrel::GridController> gridController;
         bool isResizeCamera = false;  ///< Fits the camera to the width of `bound` instead of the fixed set-up.
         Ref<Model> bound;
+        Ref<Model> board;  ///< The tray under the board, which a super shot's zoom keeps whole in view.
         LevelData data;
         Configs::TYPE_LEVEL typeLevel = Configs::TYPE_LEVEL::NORMAL;
         int tutInt = -1;

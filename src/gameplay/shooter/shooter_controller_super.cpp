@@ -4,6 +4,7 @@
 #include "foundation/event_manager.h"
 #include "gameplay/belt/block.h"
 #include "gameplay/belt/block_row_controller.h"
+#include "gameplay/belt/block_transfer_manager.h"
 #include "gameplay/flow/asset_manager.h"
 #include "gameplay/flow/camera_controller.h"
 #include "gameplay/flow/game_controller.h"
@@ -121,6 +122,8 @@ Routine ShooterController::ShootAtRow(Ref<BlockRowController> target) {
     target->RevealGroup();
     target->SetColor(Configs::COLOR::NONE);
     target->OnBlocksTransferred();
+    // The lane's feeder held back while this row stood claimed at its front.
+    if (!target->IsMainRow()) BlockTransferManager::Instance()->ServeWaitingRows();
     SetIsShooting(false);
 }
 
