@@ -4,10 +4,12 @@
 #include "foundation/event_manager.h"
 #include "gameplay/board/connected_shooter.h"
 #include "gameplay/board/ice_shooter.h"
+#include "gameplay/board/input_manager.h"
 #include "gameplay/board/link_controller.h"
 #include "gameplay/flow/asset_manager.h"
 #include "gameplay/level_fixture.h"
 #include "support/near.h"
+#include "support/recording_audio_device.h"
 
 namespace tindrel {
 namespace {
@@ -53,6 +55,79 @@ TEST_F(ObstaclesTest, AHiddenShooterShowsWhenANeighbourLeaves) {
     EXPECT_EQ(Deck(), "Re Gr Ye ..");
 }
 
+TEST_F(ObstaclesTest, AHiddenShooterWithAWayOutSleepsUntilItShows) {
+    Play({.board = {"Re .. Ye", "Gr Pu:hidden Or"}});
+    EXPECT_FALSE(IsAwake(1, 1));
+    EXPECT_FALSE(Tap(1, 1));
+    EXPECT_TRUE(Tap(0, 0));
+    EXPECT_TRUE(Tap(1, 0));
+    EXPECT_TRUE(IsAwake(1, 1));
+    EXPECT_TRUE(Tap(1, 1));
+}
+
+struct LookCase {
+    const char* name;
+    Sketch level;
+    std::vector<Cell> taps;
+};
+
+/// Every kind whose answer can change while it stands on the board, alone, in a pair and under a lock.
+const LookCase LOOK_CASES[] = {
+    {"hidden", {.board = {"Re .. Ye", "Gr Pu:hidden Or"}}, {{0, 0}, {1, 0}}},
+    {"pair with a hidden one",
+     {.board = {"Ye .. ..", "Re Gr:hidden Pu"}, .pairs = {{{1, 0}, {1, 1}}}},
+     {{0, 0}, {1, 2}}},
+    {"pair with ice", {.board = {"Re Gr:ice=3 Ye"}, .pairs = {{{0, 0}, {0, 1}}}}, {{0, 2}}},
+    {"pair with a bag", {.board = {"Re Gr:zip=open Ye Pu"}, .pairs = {{{0, 0}, {0, 1}}}}, {{0, 2}, {0, 3}}},
+    {"pair with a chain", {.board = {"Re Gr:chain=Ye Ye"}, .pairs = {{{0, 0}, {0, 1}}}}, {{0, 2}}},
+    {"boxed", {.board = {"Re Gr:box=2 Ye"}}, {{0, 0}, {0, 2}}},
+    {"boxed without a way out", {.board = {"Re Gr Ye", "Pu Or:box=1 Sk", "Pi Br Aq"}}, {{0, 0}, {0, 1}}},
+    {"iced without a way out", {.board = {"Re Gr Ye", "Pu Or:ice=1 Sk", "Pi Br Aq"}}, {{0, 0}, {0, 1}}},
+    {"hidden under a lock",
+     {.board = {"Re ..", "Ye Gr:hidden"}, .locks = {{.key = {0, 0}, .lock = {1, 1}}}},
+     {{0, 0}, {1, 0}}},
+    {"rainbow under a lock", {.board = {"Re Gr:rainbow"}, .locks = {{.key = {0, 0}, .lock = {0, 1}}}}, {{0, 0}}},
+};
+
+void PrintTo(const LookCase& look, std::ostream* out) {
+    *out << look.name;
+}
+
+class ShooterLookTest : public ObstaclesTest, public testing::WithParamInterface<LookCase> {
+protected:
+    /// The deck keeps room throughout, so a look has only the shooter's own state to tell.
+    static void ExpectLooksAsTapsGo(const std::string& when) {
+        for (GridElement* element : LevelPlay::BoardElements()) {
+            if (!element->Shooter()) continue;
+            EXPECT_EQ(element->Shooter()->IsOpened(), InputManager::IsAccepted(*element, false))
+                << when << ": " << element->Self().Name;
+        }
+    }
+};
+
+TEST_P(ShooterLookTest, AShooterLooksChoosableExactlyWhenATapWouldTakeIt) {
+    Sketch level = GetParam().level;
+    level.slots = 5;
+    Play(level);
+    ExpectLooksAsTapsGo("at the start");
+    for (const Cell tap : GetParam().taps) {
+        ASSERT_TRUE(Tap(tap.row, tap.column));
+        const std::string after = fmt::format("after row {}, column {}", tap.row, tap.column);
+        ExpectLooksAsTapsGo(after);
+        for (int moment = 0; moment < 12; ++moment) {
+            Game().Wait(0.25);
+            ExpectLooksAsTapsGo(fmt::format("{} and {} s", after, (moment + 1) * 0.25));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShooterLookTest, testing::ValuesIn(LOOK_CASES),
+                         [](const testing::TestParamInfo<LookCase>& param) {
+                             std::string name = param.param.name;
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
 TEST_F(ObstaclesTest, IceThawsOnTheLastBulletOfItsCountInEitherLook) {
     for (const char* isAmber : {"false", "true"}) {
         Game().Quit();
@@ -72,6 +147,17 @@ TEST_F(ObstaclesTest, IceThawsOnTheLastBulletOfItsCountInEitherLook) {
         EXPECT_THAT(At(0, 1).Self().Position(), IsNear(place));
         EXPECT_TRUE(Tap(0, 1));
     }
+}
+
+TEST_F(ObstaclesTest, EachIceOfAPairThawsOnceAlthoughItsPartnerStaysFrozen) {
+    RecordingAudioDevice audio;
+    options.audio = &audio;
+    Play({.board = {"Re Gr:ice=2 Ye:ice=6"}, .pairs = {{{0, 1}, {0, 2}}}});
+    Tap(0, 0);
+    Game().Await([] { return At(0, 2).CanSelected(); }, "the second ice to thaw");
+    Game().Wait(0.5);
+    EXPECT_EQ(audio.Count("break_ice"), 2);
+    Game().Quit();
 }
 
 TEST_F(ObstaclesTest, ABoxCountsSelectionsButNotTheSuperBoostersPick) {

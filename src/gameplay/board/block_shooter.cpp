@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "gameplay/flow/feedback.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/shooter/shooter_controller.h"
 
 namespace tindrel {
 namespace {
@@ -18,6 +19,8 @@ constexpr float BREAK_VOLUME = 0.5f;
 void BlockShooter::OnCreate() {
     Listen();
     ShowColor();
+    // Asleep in its box, as the others are under their covers.
+    Shooter()->SetAppearance(false, false, true);
     ChangeBoxState();
 }
 
@@ -26,7 +29,7 @@ void BlockShooter::HandleShooterSelected(GridElement* /*element*/) {
     if (!CanSelected()) {
         --_currentFreezeCount;
         ChangeBoxState();
-    } else if (HasPath()) {
+    } else if (IsChoosable()) {
         BecomeReady();
     }
 }

@@ -20,8 +20,9 @@ void ChainShooter::HandleShooterSelected(GridElement* element) {
         _isChained = false;
         _parts.chainMesh->Self().SetActive(false);
         PlayInPlace(_parts.breakEffect);
+        ShowPartnerLook();
     }
-    if (!_isChained && HasPath()) BecomeReady();
+    if (IsChoosable()) BecomeReady();
 }
 
 }  // namespace tindrel

@@ -41,6 +41,12 @@ void GridElement::UnlockByKey() {
     if (_lockedElement) _lockedElement->Unlock();
 }
 
+bool GridElement::IsChoosable() const {
+    if (!CanSelected() || IsLockedByKey()) return false;
+    // The pair's test asks both kinds and both paths.
+    return _connectedShooter ? _connectedShooter->CanMoveOutBoth() : HasOwnPath();
+}
+
 GridController* GridElement::Grid() const {
     if (!_level) _level = Self().GetInParents<LevelController>();
     return _level ? _level->GridController() : nullptr;

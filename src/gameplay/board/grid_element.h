@@ -42,6 +42,10 @@ public:
     /// Its own, or its partner's.
     bool HasPath() const { return HasOwnPath() || CanMoveOutBoth(); }
 
+    /// Whether a tap would take it, room in the deck aside: its kind allows it, it has a way out, and neither a key nor
+    /// its pair holds it. A shooter looks awake exactly while this holds.
+    bool IsChoosable() const;
+
     /// False in a tunnel's queue, and from the moment it leaves for the deck.
     bool IsOnBoard() const;
 

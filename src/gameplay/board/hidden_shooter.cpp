@@ -10,7 +10,7 @@ namespace tindrel {
 void HiddenShooter::OnStart() {
     Listen();
     _parts.mesh->SetMaterial(AssetManager::Instance()->BlindMaterial());
-    Shooter()->SetAppearance(HasOwnPath(), false, true);
+    Shooter()->SetAppearance(IsChoosable(), false, true);
     if (gridData.row == 0) OnUnlock(true);
 }
 
@@ -19,11 +19,13 @@ void HiddenShooter::TurnOffHidden() {
     ShowColor();
     PlayInPlace(_parts.hiddenEffect);
     _parts.txtHidden->SetActive(false);
+    ShowPartnerLook();
 }
 
-void HiddenShooter::OnUnlock(bool canMoveOut) {
+// Whether it wakes is asked of its key and its partner too, so its own way out does not decide that alone.
+void HiddenShooter::OnUnlock(bool /*canMoveOut*/) {
     TurnOffHidden();
-    if (canMoveOut) {
+    if (IsChoosable()) {
         BecomeReady();
     } else {
         Shooter()->SetAppearance(false, true, false);
@@ -33,7 +35,7 @@ void HiddenShooter::OnUnlock(bool canMoveOut) {
 void HiddenShooter::HandleShooterSelected(GridElement* element) {
     if (!element) return;
     const bool canMoveOut = HasOwnPath();
-    if (IsHidden ? !GridController::IsNeighbor(gridData, element->gridData) : !canMoveOut) return;
+    if (IsHidden ? !GridController::IsNeighbor(gridData, element->gridData) : !IsChoosable()) return;
     OnUnlock(canMoveOut);
 
     auto* partner = Partner<HiddenShooter>();

@@ -48,7 +48,7 @@ void IceShooter::HandleShooterShot() {
 }
 
 void IceShooter::UnlockEffect() {
-    if (FreezeCount > 0) return;
+    if (FreezeCount > 0 || std::exchange(_isThawed, true)) return;
     FreezeCount = 0;
     ShowCover(false);
     Tweens::Complete(LookInUse().coverObject);
@@ -59,7 +59,7 @@ void IceShooter::UnlockEffect() {
 }
 
 void IceShooter::HandleShooterSelected(GridElement* /*element*/) {
-    if (CanSelected() && HasPath()) BecomeReady();
+    if (IsChoosable()) BecomeReady();
 }
 
 }  // namespace tindrel

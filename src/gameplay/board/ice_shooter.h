@@ -29,7 +29,7 @@ public:
 
     bool CanSelected() const override { return FreezeCount <= 0; }
 
-    /// Thaws it, if its count has run out.
+    /// Thaws it, if its count has run out and it has not thawed before.
     void UnlockEffect();
     void WrongShake() { Shake(*LookInUse().coverObject); }
 
@@ -44,6 +44,7 @@ private:
 
     Parts _parts;
     bool _isAmber = false;
+    bool _isThawed = false;  ///< Its partner asks again on each of its own shots.
 };
 
 }  // namespace tindrel

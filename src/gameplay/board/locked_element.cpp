@@ -115,7 +115,7 @@ void LockedElement::Unlock() {
 void LockedElement::Open() {
     _isLocked = false;
     const GridElement& element = *Self().Get<GridElement>();
-    if (element.Shooter() && element.HasOwnPath()) element.Shooter()->SetAppearance(true, true, false);
+    if (element.Shooter() && element.IsChoosable()) element.Shooter()->SetAppearance(true, true, false);
 }
 
 }  // namespace tindrel

@@ -8,7 +8,7 @@ void NormalShooter::OnStart() {
 }
 
 void NormalShooter::HandleShooterSelected(GridElement* /*element*/) {
-    if (IsLockedByKey() || !HasPath()) return;
+    if (!IsChoosable()) return;
     BecomeReady();
     RaiseLink();
 }

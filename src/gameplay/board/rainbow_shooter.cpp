@@ -16,7 +16,7 @@ void RainbowShooter::HandleShooterSelected(GridElement* element) {
         if (_parts.rainbowLook) _parts.rainbowLook->SetActive(false);
         StopListening();
     }
-    if (IsLockedByKey() || !HasPath()) return;
+    if (!IsChoosable()) return;
     Wake();
     RaiseLink();
 }

@@ -37,7 +37,7 @@ void ShooterElement::ShowColor() {
 }
 
 bool ShooterElement::ShowStartLook() {
-    const bool canGo = HasPath() && !IsLockedByKey();
+    const bool canGo = IsChoosable();
     Shooter()->SetAppearance(canGo, false, true);
     if (canGo) {
         StartIdle();
@@ -51,16 +51,29 @@ void ShooterElement::Wake() {
     StartIdle();
 }
 
+void ShooterElement::ShowPartnerLook() const {
+    auto* partner = Partner<ShooterElement>();
+    if (!partner || !partner->IsOnBoard()) return;
+    if (partner->IsChoosable()) {
+        partner->Wake();
+    } else {
+        partner->Shooter()->SetAppearance(false, true, false);
+    }
+}
+
 void ShooterElement::BecomeReady() {
     Wake();
     StopListening();
 }
 
 void ShooterElement::BecomeUncovered() {
-    if (HasPath()) {
+    ShowPartnerLook();
+    if (IsChoosable()) {
         BecomeReady();
         return;
     }
+    // A key or its partner holds it: it waits on for them.
+    if (HasPath()) return;
     LevelHud::Get().ActiveBooterMove();
     if (GameController::Instance()->CurrentBooster() == BOOSTER_STATE::MOVE_SHOOTER) Shooter()->PlayBoosterAnimation();
 }

@@ -29,6 +29,9 @@ protected:
 
     void Wake();
 
+    /// Its kind's answer has changed, so its partner's may have too: the partner shows its own again.
+    void ShowPartnerLook() const;
+
     /// Wakes the shooter and stops listening.
     void BecomeReady();
 

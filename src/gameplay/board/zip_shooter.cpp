@@ -19,7 +19,7 @@ void ZipShooter::OnStart() {
     ShowColor();
     if (_parts.zipMesh) _parts.zipMesh->SetWeight(ZipWeight());
     // It is built asleep, and may be the very first move.
-    if (CanGo()) Shooter()->SetAppearance(true, false, true);
+    if (IsChoosable()) Shooter()->SetAppearance(true, false, true);
 }
 
 void ZipShooter::OnDestroy() {
@@ -41,7 +41,8 @@ void ZipShooter::HandleShooterChoiced(GridElement* /*element*/) {
     SetUnzipped(!_parts.isUnzipped);
     using Configs::SOUND_INDEX;
     Feedback::PlaySoundOnce(_parts.isUnzipped ? SOUND_INDEX::ZIP_CLOSE : SOUND_INDEX::ZIP_OPEN, ZIP_VOLUME);
-    Shooter()->SetAppearance(CanGo(), true, false);
+    Shooter()->SetAppearance(IsChoosable(), true, false);
+    ShowPartnerLook();
 }
 
 void ZipShooter::AnimateZip() {

@@ -26,7 +26,6 @@ private:
     void OnDestroy() override;
     void HandleShooterChoiced(GridElement* element);
 
-    bool CanGo() const { return CanSelected() && HasPath(); }
     void AnimateZip();
     float ZipWeight() const;
 
