@@ -1,6 +1,8 @@
+#include "content/board/board_layout.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "foundation/screen_overlay.h"
+#include "gameplay/board/input_manager.h"
 #include "gameplay/board/wall_element.h"
 #include "gameplay/flow/level_hud.h"
 #include "gameplay/level_fixture.h"
@@ -100,6 +102,45 @@ TEST_F(BoardTest, AShooterThatJumpsAfterALeavingOneCannotBeTakenTwice) {
     while (!InSlot(0)->IsInDeck) Game().Tap(Camera::Main()->WorldToScreen(green.Position()));
     EXPECT_EQ(Deck(), "Gr .. .. ..");
     EXPECT_TRUE(Grid().CanContain(3));
+}
+
+TEST_F(BoardTest, AShooterOnItsWayToTheDeckCatchesNoTapMeantForTheBoard) {
+    options.framesPerSecond = 60;
+    Play({.board = {"## Br Ye Ho ##", "Pu Br Ho Pu Wh", "Wh Br ## Wh Wh", "Ho Ye Ye Pu Ye"}, .slots = 5});
+    HoldFire();
+    const Camera& camera = *Camera::Main();
+    const auto expectBoardTapsReachTheBoard = [&camera](const std::string& when) {
+        for (GridElement* element : LevelPlay::BoardElements()) {
+            for (const Vec2 corner : {Vec2(0, 0), Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+                const Vec2 offset = corner * CELL_SIZE * 0.4f;
+                const Vec2 tap = camera.WorldToScreen(element->Self().Position() + Vec3(offset.x, 0, offset.y));
+                const GridElement* hit = InputManager::Instance()->TryRaycastElement(tap);
+                EXPECT_TRUE(!hit || hit->IsOnBoard())
+                    << when << ": " << element->Self().Name << " gave " << hit->Self().Name;
+            }
+        }
+    };
+
+    for (const Cell tap : {Cell{0, 2}, Cell{0, 1}, Cell{1, 2}}) {
+        Tap(tap.row, tap.column);
+        for (int frame = 1; frame <= 30; ++frame) {
+            Game().RunFrames();
+            expectBoardTapsReachTheBoard(fmt::format("{} frames after row {}, column {}", frame, tap.row, tap.column));
+        }
+    }
+
+    const Ref<ShooterController> yellow = InSlot(0);
+    yellow->AllowShoot = true;
+    for (int frame = 1; yellow && frame < 3000; ++frame) {
+        Game().RunFrames();
+        expectBoardTapsReachTheBoard(fmt::format("{} frames into the yellow shooter's last rows", frame));
+    }
+    ASSERT_FALSE(yellow);
+
+    // The one behind, tapped while the one in front is still in the air.
+    Tap(0, 3);
+    Game().RunFrames(2);
+    EXPECT_TRUE(Tap(1, 3));
 }
 
 TEST_F(BoardTest, ARefusedTapTellsThePlayerWhyAndMovesNothing) {

@@ -20,6 +20,8 @@ constexpr float JUMP_HEIGHT = 2;
 constexpr float JUMP_SECONDS = 0.3f;
 
 void JumpIntoSlot(ShooterController& shooter) {
+    // In the air it would lie over the board and swallow the taps meant for the shooters there.
+    shooter.SetTappable(false);
     shooter.SetAppearance(true, false, false);
     shooter.StopBoosterAnimation();
     GameController::Instance()->AllowAddDeck = false;

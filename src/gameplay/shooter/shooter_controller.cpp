@@ -57,6 +57,7 @@ void ShooterController::SetData(Configs::COLOR color, int /*countBullet*/) {
 
 void ShooterController::PrepareInDeck() {
     SetEnabled(true);
+    SetTappable(true);
     ChangeShaderInDesk();
     ShowCountText();
     IsInDeck = true;

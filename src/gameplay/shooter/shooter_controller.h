@@ -63,6 +63,9 @@ public:
     /// The jump into the deck has ended.
     void PrepareInDeck();
 
+    /// Whether taps find it. Only a shooter that stands in its slot needs them, for the super booster.
+    void SetTappable(bool isTappable);
+
     /// Starts on the first target of its colour, if it is free to.
     void CheckShoot();
     Routine ShotWaitRoutine(Ref<BlockRowController> target);
@@ -114,7 +117,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void SetTappable(bool isTappable);
     void FireAt(Block& block);
     void ClaimRow(BlockRowController& target);
     void FinishRow(BlockRowController* target);
