@@ -118,8 +118,8 @@ WinView& BuildWin(Node& root) {
 }
 
 template <class View>
-View& BuildNotice(Node& root, std::string title, Picture picture, std::string text) {
-    const auto [shell, panel] = AddDialog(root, {std::move(title), 1000, Tone::PURPLE}, Pause::NO);
+View& BuildNotice(Node& root, std::string title, Picture picture, std::string text, Pause pause) {
+    const auto [shell, panel] = AddDialog(root, {std::move(title), 1000, Tone::PURPLE}, pause);
     auto& view = root.Add<View>(shell);
     AddShowpiece(panel, At(0, 190, 280, 280), std::move(picture), Hex(0xB795FF));
     AddParagraph(panel, At(0, -80, 780, 0), std::move(text));
@@ -130,11 +130,16 @@ View& BuildNotice(Node& root, std::string title, Picture picture, std::string te
 IncomingAdsView& BuildIncomingAds(Node& root) {
     return BuildNotice<IncomingAdsView>(root, "A short break", "ui/piglet_yellow",
                                         "From now on, a short ad may play between levels. "
-                                        "It keeps Tindrel free. Thank you!");
+                                        "It keeps Tindrel free. Thank you!",
+                                        // It holds the win's close, and so the next level, until it has been read;
+                                        // that level would otherwise start beneath it, and its intro would take the
+                                        // presses meant for it.
+                                        Pause::YES);
 }
 
 CancelView& BuildCancel(Node& root) {
-    return BuildNotice<CancelView>(root, "Cancelled", "ui/piglet_blue", "That did not go through.\nNothing was spent.");
+    return BuildNotice<CancelView>(root, "Cancelled", "ui/piglet_blue", "That did not go through.\nNothing was spent.",
+                                   Pause::NO);
 }
 
 }  // namespace

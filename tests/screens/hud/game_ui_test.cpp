@@ -38,7 +38,8 @@ TEST_F(GameUITest, TheBarsFollowALevelFromItsStartToTheNext) {
     EXPECT_THAT(Game().Buttons(), Not(Contains("GameUI.OnSettingClick")));
     EXPECT_THAT(Game().Buttons(), Not(Contains("BtnBooster.OnClickBooster")));
 
-    Run("press WinView.OnClickNextLevel\n until \"Level 51\"");
+    Run("press WinView.OnClickNextLevel\n until IncomingAdsView\n press IncomingAdsView.OnClickClose\n until \"Level "
+        "51\"");
     EXPECT_TRUE(Shows("0%"));
     EXPECT_EQ(Showing("ui/bar_fill")->FillAmount, 0);
 }

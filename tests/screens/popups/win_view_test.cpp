@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "gameplay/flow/game_controller.h"
+#include "screens/popups/notice_views.h"
 #include "screens/popups/popup_fixture.h"
 #include "support/child_process.h"
 
@@ -123,6 +124,26 @@ TEST_F(WinViewTest, TheNoticeStandsBeforeTheFirstInterstitialOnly) {
     EXPECT_EQ(AdsShown().size(), 2U);
     EXPECT_EQ(UserData::Coin(), 120);
 }
+
+/// How long after the notice has come up "Got it" is pressed.
+class NoticeTest : public WinViewTest, public testing::WithParamInterface<double> {};
+
+TEST_P(NoticeTest, GotItIsTakenAtOnceAndTheNextLevelWaitsForIt) {
+    Start(10, "remote ads_interval 0");
+    Run(fmt::format("solve\n press WinView.OnClickNextLevel\n until IncomingAdsView\n wait {}", GetParam()));
+    EXPECT_FALSE(State()["playing"]);
+    EXPECT_EQ(UserData::CurrentLevel(), 10);
+
+    Run("press IncomingAdsView.OnClickClose\n wait 0.5");
+    EXPECT_FALSE(Manager().IsPopupShowing<IncomingAdsView>());
+    EXPECT_THAT(AdsShown(), ElementsAre("finish_level_win"));
+    Run("until playing");
+    EXPECT_THAT(Open(), IsEmpty());
+    EXPECT_EQ(UserData::CurrentLevel(), 11);
+    EXPECT_EQ(UserData::Coin(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, NoticeTest, testing::Values(0.0, 1.2, 2.0, 5.0));
 
 TEST_F(WinViewTest, APlayerWithoutAdsGetsNoNotice) {
     Start(EASY_LEVEL, "remote level_show_ad_incoming_1 1\n set IsNoAds 1");
