@@ -92,9 +92,13 @@ TEST_F(TutorialTest, TheCopyOfABoosterButtonActsOnceAndTheGiftIsReportedOncePerI
 
 TEST_F(TutorialTest, AHastyPlayerStillGetsTheSuperShot) {
     Start(18);
-    Run("cell 0 2\n press BtnBooster.OnClickBooster#2");
+    // Pressed while the piglet is still on its way to the deck, the booster is charged once it has landed.
+    Run("cell 0 2\n press BtnBooster.OnClickBooster#2\n press BtnBooster.OnClickBooster#2");
     EXPECT_TRUE(Shows("charge a super shot"));
-    Run("wait 1\n press BtnBooster.OnClickBooster#2\n slot 0");
+    Run("wait 1");
+    EXPECT_TRUE(Shows("watch it go"));
+    EXPECT_EQ(GameController::Instance()->CurrentBooster(), BOOSTER_STATE::SUPPER_BOOSTER);
+    Run("slot 0");
     EXPECT_TRUE(GameController::Instance()->IsUsingSuperBooster);
     EXPECT_EQ(Get("BOOSTER_SUPER_COUNT"), "1");
     ExpectNothingLeft();

@@ -63,8 +63,16 @@ void HighlightOverlay::HighlightUIObject(Node& button) {
 }
 
 void HighlightOverlay::OnClickCopy() {
-    // A booster is of no use while a shooter is still on its way to the deck, and the lesson would be lost.
-    if (!_clonedButton.leader || !GameController::Instance()->AllowAddDeck) return;
+    if (!_clonedButton.leader) return;
+    // A booster is of no use while a shooter is still on its way to the deck, and the lesson would be lost: the press
+    // waits for it to land.
+    _isCopyPressed = true;
+    PressCopyWhenReady();
+}
+
+void HighlightOverlay::PressCopyWhenReady() {
+    if (!_isCopyPressed || !_clonedButton.leader || !GameController::Instance()->AllowAddDeck) return;
+    _isCopyPressed = false;
     _clonedButton.leader->Get<Button>()->OnClick.Raise();
     TutorialManager::Instance()->NextStep();
 }
@@ -82,6 +90,7 @@ void HighlightOverlay::DisableHighlight() {
     _parts.maskOverlay->SetTargetObject(nullptr, {});
     SetDescriptionText({});
     Dismiss(_clonedButton);
+    _isCopyPressed = false;
 }
 
 void HighlightOverlay::SetTextIntro(std::string_view text) {
@@ -113,6 +122,7 @@ void HighlightOverlay::HighlightObject(Node& target, float duration) {
 }
 
 void HighlightOverlay::OnUpdate() {
+    PressCopyWhenReady();
     Follow(_clonedButton);
     Follow(_currentHand);
 }

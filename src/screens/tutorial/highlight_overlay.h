@@ -55,11 +55,13 @@ private:
 
     void ShowHand(Node& obj, float angle);
     void OnClickCopy();
+    void PressCopyWhenReady();
     void Follow(const Follower& follower) const;
     static void Dismiss(Follower& follower);
 
     Parts _parts;
     Follower _clonedButton;
+    bool _isCopyPressed = false;  ///< The copy was pressed, and its button waits to be.
     Follower _currentHand;
 };
 
