@@ -61,7 +61,7 @@ void UIManager::ShowRestartPopup() {
 }
 
 void UIManager::ShowIncomingAdsView() {
-    if (Open<IncomingAdsView>(Layer::OVERLAY)) LogShown("incoming_ads_view");
+    if (Open<IncomingAdsView>(Layer::OVERLAY)) LogShown(Utils::GetPopupName<IncomingAdsView>());
 }
 
 void UIManager::ShowCancelView() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "foundation/event_manager.h"
+#include "foundation/text_utils.h"
 #include "screens/daily_tasks/daily_task_view.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/home/home_ui.h"
@@ -31,7 +32,7 @@ bool IsAtHomeBesideShop() {
 }  // namespace
 
 void UIManager::ShowRateView() {
-    if (Open<RateView>(Layer::BELOW_TOP_BAR)) LogShown("rate_view");
+    if (Open<RateView>(Layer::BELOW_TOP_BAR)) LogShown(Utils::GetPopupName<RateView>());
 }
 
 void UIManager::ShowDailyTask() {

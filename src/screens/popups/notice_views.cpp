@@ -1,5 +1,6 @@
 #include "screens/popups/notice_views.h"
 
+#include "foundation/text_utils.h"
 #include "screens/framework/feedback.h"
 #include "services/sdk/mediation_manager.h"
 #include "services/statistics/player_statistics.h"
@@ -11,7 +12,7 @@ void IncomingAdsView::OnClickClose() {
     OnClickHide(true);
     QuorvaneSDK::MediationManager::Instance()->ShowInterstitials(PLACEMENT);
     // The reports have always had this spelling.
-    PlayerStatistics::Instance().LogPopupStatus("incoming_ads_view", "click", "comfirm");
+    PlayerStatistics::Instance().LogPopupStatus(Utils::GetPopupName<IncomingAdsView>(), "click", "comfirm");
 }
 
 void CancelView::OnClickClose() {
