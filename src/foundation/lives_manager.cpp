@@ -165,8 +165,9 @@ void LivesManager::OnFocus(bool hasFocus) {
 
 Routine LivesManager::UpdateTime() {
     while (true) {
-        // The clock can be set back while the game keeps the focus, too.
-        if (LiesAhead(REFILL_START) || LiesAhead(INFINITY_START)) CatchUp();
+        // The clock can be set back while the game keeps the focus, too. The start of a window that has ended stays
+        // behind, and is no rewind.
+        if (LiesAhead(REFILL_START) || (INFINITY_END.IsSet() && LiesAhead(INFINITY_START))) CatchUp();
         if (Lives() < MAX_LIVES && REFILL_START.IsSet()) CheckRefill();
         if (IsInfinityLives()) CheckInfinityTime();
         OnUpdateTime.Raise();

@@ -134,6 +134,20 @@ TEST_F(GameUITest, AClockSetBackInPlayRestartsTheLifeTimerAndKeepsTheInfiniteWin
     EXPECT_GT(LivesManager::Instance()->InfinitiTime(), std::chrono::hours(2) - std::chrono::seconds(5));
 }
 
+// A window of infinite lives that has run out keeps its start; a clock set back before it is no rewind to repair at
+// every tick, which would reset the full lives and report them once a second.
+TEST_F(GameUITest, AClockSetBackBeforeAnEndedInfiniteWindowLeavesTheTicksAlone) {
+    Start();
+    LivesManager::Instance()->AddInfinityTime(1);
+    Run("clock 3700\n wait 1.5");
+    ASSERT_FALSE(LivesManager::IsInfinityLives());
+    Run("clock -86400\n wait 1.5");
+    const int reported = Logged("SetUserProperty balance_heart");
+    Run("wait 10");
+    EXPECT_EQ(Logged("SetUserProperty balance_heart"), reported);
+    EXPECT_EQ(LivesManager::Lives(), 5);
+}
+
 TEST_F(GameUITest, TheTopBarMakesWayForADailyTaskAndComesBack) {
     Start();
     const Vec2 settings = Game().ButtonPlace("GameUI.OnSettingClick");
