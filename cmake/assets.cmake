@@ -8,5 +8,7 @@ foreach(folder IN LISTS TINDREL_ASSET_FOLDERS)
   file(CREATE_LINK "${PROJECT_SOURCE_DIR}/assets/${folder}" "${TINDREL_ASSET_DIR}/${folder}" SYMBOLIC)
 endforeach()
 
-find_file(TINDREL_FONT Dosis-ExtraBold.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/dosis REQUIRED)
+# The font is a file of the machine that builds, never of a target's sysroot.
+find_file(TINDREL_FONT Dosis-ExtraBold.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/dosis NO_CMAKE_FIND_ROOT_PATH
+          REQUIRED)
 configure_file("${TINDREL_FONT}" "${TINDREL_ASSET_DIR}/fonts/Dosis-ExtraBold.otf" COPYONLY)

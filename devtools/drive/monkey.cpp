@@ -201,7 +201,10 @@ std::string Monkey::TapLevel() {
 
 std::string Monkey::TapAnywhere() {
     const glm::ivec2 size = _session.ScreenSize();
-    return fmt::format("tap {} {}", _dice.Range(0, size.x + 1), _dice.Range(0, size.y + 1));
+    // One after the other: the compiler chooses in which order it works out the arguments of a call.
+    const int x = _dice.Range(0, size.x + 1);
+    const int y = _dice.Range(0, size.y + 1);
+    return fmt::format("tap {} {}", x, y);
 }
 
 std::string Monkey::TapAt(Vec2 point) const {
@@ -232,8 +235,8 @@ std::string Monkey::StepTowardsPlay(const std::set<std::string>& tried) const {
     };
 
     // The popup drawn last is on top.
-    const auto onTop = std::ranges::find_if(
-        shown | std::views::reverse, [&](const std::string& name) { return name.ends_with(CLOSE) || isOnward(name); });
+    const auto onTop = std::find_if(shown.rbegin(), shown.rend(),
+                                    [&](const std::string& name) { return name.ends_with(CLOSE) || isOnward(name); });
     if (onTop != shown.rend()) {
         const std::string popup = onTop->substr(0, onTop->find('.') + 1);
         for (const std::string_view name : ONWARD_BUTTONS) {

@@ -49,17 +49,22 @@ protected:
     void BecomeTheGame() const {
         if (chdir(folder.Path().c_str()) != 0 || !std::freopen("err", "w", stderr)) return;
         const std::string size = fmt::format("{}x{}", SIZE.x, SIZE.y);
-        execl(Built("tindrel").c_str(), "tindrel", "--data", ".", "--size", size.c_str(), nullptr);
+        std::vector<std::string> words = Launcher(Built("tindrel"));
+        words.insert(words.end(), {"--data", ".", "--size", size});
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        execvp(arguments[0], arguments.data());
     }
 
-    /// Clicks the places in turn, over and over, until the game has reported that. A click that comes too early or too
+    /// Clicks the targets in turn, over and over, until the game has reported that. A click that comes too early or too
     /// late for its place does nothing, so the speed of the machine does not matter.
-    void ClickUntil(const std::vector<Vec2>& places, std::string_view reported) {
+    void ClickUntil(const std::vector<Vec2>& targets, std::string_view reported) {
         for (int look = 0; Read("events.jsonl").find(reported) == std::string::npos; ++look) {
             if (game.HasEnded() || look == LOOKS_OF_PATIENCE) {
                 throw std::runtime_error(fmt::format("no {} was reported. The log:\n{}", reported, Read("err")));
             }
-            const glm::ivec2 place = places[look % places.size()];
+            const glm::ivec2 place = targets[look % targets.size()];
             display.Do(fmt::format("mousemove {} {} click 1", place.x, SIZE.y - place.y));
             std::this_thread::sleep_for(BETWEEN_LOOKS);
         }

@@ -167,7 +167,7 @@ class HundredLevelsTest : public testing::Test {
 protected:
     /// From the launch, or the win popup, to the next level's first tap. A player closes whatever opens on the way.
     void ReachLevel() {
-        game.Await([this] { return LevelPlay::IsTakingTaps() || IsOpen(ADS_NOTICE); }, "a level");
+        game.Await([] { return LevelPlay::IsTakingTaps() || IsOpen(ADS_NOTICE); }, "a level");
         if (IsOpen(ADS_NOTICE)) Close(ADS_NOTICE);
         LevelPlay::UntilPlaying(game);
         if (IsOpen(RATING_PROMPT)) Close(RATING_PROMPT);

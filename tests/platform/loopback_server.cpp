@@ -12,16 +12,16 @@ namespace {
 constexpr int POLL_MS = 5;
 constexpr std::chrono::seconds PATIENCE{20};
 
-bool AwaitInput(int socket, const std::stop_token& stop) {
+bool AwaitInput(int socket, const StopToken& stop) {
     pollfd watched{.fd = socket, .events = POLLIN};
-    while (!stop.stop_requested()) {
+    while (!stop.StopRequested()) {
         if (poll(&watched, 1, POLL_MS) > 0) return true;
     }
     return false;
 }
 
 /// Until the request's headers have ended or the client has left.
-void ReadRequest(int client, const std::stop_token& stop) {
+void ReadRequest(int client, const StopToken& stop) {
     std::string request;
     for (char byte = 0; !request.ends_with("\r\n\r\n") && AwaitInput(client, stop) && read(client, &byte, 1) == 1;) {
         request += byte;
@@ -40,7 +40,7 @@ LoopbackServer::LoopbackServer(std::string response)
         throw std::system_error(errno, std::generic_category(), "no loopback socket");
     }
     _port = ntohs(address.sin_port);
-    _thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    _thread = StoppableThread([this](const StopToken& stop) { Serve(stop); });
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -60,7 +60,7 @@ bool LoopbackServer::AwaitRequest() {
     return _requested.get_future().wait_for(PATIENCE) == std::future_status::ready;
 }
 
-void LoopbackServer::Serve(const std::stop_token& stop) {
+void LoopbackServer::Serve(const StopToken& stop) {
     for (bool isFirst = true; AwaitInput(_socket, stop); isFirst = false) {
         const int client = accept(_socket, nullptr, nullptr);
         ReadRequest(client, stop);

@@ -5,7 +5,8 @@
 #include <future>
 #include <memory>
 #include <string>
-#include <thread>
+
+#include "engine/core/stoppable_thread.h"
 
 namespace tindrel {
 
@@ -24,13 +25,13 @@ public:
     bool AwaitRequest();
 
 private:
-    void Serve(const std::stop_token& stop);
+    void Serve(const StopToken& stop);
 
     std::string _response;
     int _socket;
     int _port = 0;
     std::promise<void> _requested;
-    std::jthread _thread;
+    StoppableThread _thread;
 };
 
 /// A real HTTPS server on a free port of this machine, whose certificate is in order but for being signed by itself.

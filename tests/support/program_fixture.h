@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@ class ProgramFixture : public testing::Test {
 protected:
     /// Where the build has put that program.
     static std::filesystem::path Built(std::string_view name);
+
+    /// The words that start a built program: the program alone, but for a build run under emulation.
+    static std::vector<std::string> Launcher(const std::filesystem::path& program);
 
     /// Returns the exit status. What the program prints goes to the files "out" and "err".
     int Run(const std::filesystem::path& program, std::string_view options, std::string_view input = {}) const;

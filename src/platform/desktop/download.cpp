@@ -39,13 +39,13 @@ void Configure(CURL* transfer, const std::string& url, std::chrono::milliseconds
 }
 
 /// Through the multi interface, which another thread can wake.
-CURLcode Perform(CURL* transfer, const std::stop_token& stop) {
+CURLcode Perform(CURL* transfer, const StopToken& stop) {
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
     if (!multi || curl_multi_add_handle(multi.get(), transfer) != CURLM_OK) return CURLE_FAILED_INIT;
-    const std::stop_callback wake(stop, [&multi] { curl_multi_wakeup(multi.get()); });
+    const StopCallback wake(stop, [&multi] { curl_multi_wakeup(multi.get()); });
 
     int running = 0;
-    while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+    while (!stop.StopRequested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
         curl_multi_poll(multi.get(), nullptr, 0, LONGEST_SLEEP_MS, nullptr);
     }
     int messagesLeft = 0;
@@ -55,7 +55,7 @@ CURLcode Perform(CURL* transfer, const std::stop_token& stop) {
     return result;
 }
 
-Download Get(const std::stop_token& stop, const std::string& url, const HttpRequest::Limits& limits) {
+Download Get(const StopToken& stop, const std::string& url, const HttpRequest::Limits& limits) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
     if (!transfer) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
     Body body{limits.maxBytes};
@@ -74,9 +74,9 @@ Download Get(const std::stop_token& stop, const std::string& url, const HttpRequ
 }  // namespace
 
 HttpRequest::HttpRequest(std::string url, const Limits& limits) {
-    std::packaged_task<Download(std::stop_token, std::string, Limits)> task(Get);
+    std::packaged_task<Download(const StopToken&, std::string, Limits)> task(Get);
     _result = task.get_future();
-    _worker = std::jthread(std::move(task), std::move(url), limits);
+    _worker = StoppableThread(std::move(task), std::move(url), limits);
 }
 
 std::optional<Download> HttpRequest::Poll() {

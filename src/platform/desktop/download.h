@@ -5,7 +5,8 @@
 #include <future>
 #include <optional>
 #include <string>
-#include <thread>
+
+#include "engine/core/stoppable_thread.h"
 
 namespace tindrel {
 
@@ -30,7 +31,7 @@ public:
 
 private:
     std::future<Download> _result;
-    std::jthread _worker;
+    StoppableThread _worker;
 };
 
 }  // namespace tindrel

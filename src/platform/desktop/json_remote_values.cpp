@@ -1,8 +1,6 @@
 #include "platform/desktop/json_remote_values.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "engine/core/decimal.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "platform/platform.h"
@@ -40,12 +38,7 @@ std::optional<bool> JsonRemoteValues::Boolean(const std::string& key) const {
 }
 
 std::optional<double> JsonRemoteValues::Number(const std::string& key) const {
-    const std::string text = Spelling(key).value_or("");
-    const char* end = text.data() + text.size();
-    double number = 0;
-    const auto parsed = std::from_chars(text.data(), end, number);
-    if (parsed.ec != std::errc() || parsed.ptr != end || !std::isfinite(number)) return std::nullopt;
-    return number;
+    return ParseDecimal(Spelling(key).value_or(""));
 }
 
 std::optional<std::string> JsonRemoteValues::Text(const std::string& key) const {
