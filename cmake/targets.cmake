@@ -16,10 +16,16 @@ function(tindrel_library folder)
   target_precompile_headers(tindrel_${folder} REUSE_FROM tindrel_precompiled)
 endfunction()
 
+# What the sanitizer build adds to every program, test programs too: it keeps the GL driver loaded and knows a leak
+# that is not ours. Nothing of it reaches any other build.
+if(TINDREL_SANITIZE)
+  set(TINDREL_SANITIZE_SOURCES "${PROJECT_SOURCE_DIR}/cmake/sanitize_support.cpp")
+endif()
+
 # tindrel_program(<name> <main file> <libraries>): a program in bin/. The target `programs` builds them all.
 add_custom_target(programs)
 function(tindrel_program name main)
-  add_executable(${name} ${main})
+  add_executable(${name} ${main} ${TINDREL_SANITIZE_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARGN})
   add_dependencies(programs ${name})
 endfunction()

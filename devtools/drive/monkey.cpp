@@ -240,7 +240,7 @@ std::string Monkey::StepTowardsPlay(const std::set<std::string>& tried) const {
     if (onTop != shown.rend()) {
         const std::string popup = onTop->substr(0, onTop->find('.') + 1);
         for (const std::string_view name : ONWARD_BUTTONS) {
-            const std::string press = "press " + std::string(name);
+            std::string press = "press " + std::string(name);
             if (name.starts_with(popup) && isShown(name) && !tried.contains(press)) return press;
         }
         const std::string close = popup + std::string(CLOSE.substr(1));

@@ -6,6 +6,8 @@
 #include <regex>
 #include <set>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"

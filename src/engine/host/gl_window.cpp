@@ -47,15 +47,3 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Uint32 flags) {
 }
 
 }  // namespace tindrel
-
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps libraries loaded: the GL driver never frees its globals, and unloading it would make leaks of them.
-extern "C" int dlclose(void* /*library*/) {  // NOLINT
-    return 0;
-}
-
-// SDL never shuts down the D-Bus library, which it uses under X11, and that keeps a buffer.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT
-    return "leak:libdbus-1.so";
-}
-#endif
