@@ -1,5 +1,7 @@
 #include "levels/real_game.h"
 
+#include <bit>
+
 #include "drive/level_play.h"
 #include "foundation/user_data.h"
 #include "gameplay/belt/spline_movement_manager.h"
@@ -72,6 +74,32 @@ Ending EndingNow() {
     return hasShooters && LoadedGrid()->CanContain(1) ? Ending::STUCK : Ending::HUNG;
 }
 
+constexpr std::string_view ENDING_NAMES[] = {"won", "lost", "stuck", "hung"};
+
+CellSet AcceptedCells() {
+    CellSet cells = 0;
+    for (const GridElement* element : LevelPlay::AcceptedElements())
+        cells |= CellBit(CellIndex(LevelPlay::CellOf(*element)));
+    return cells;
+}
+
+std::string ListCells(CellSet cells) {
+    std::string text;
+    for (; cells != 0; cells &= cells - 1) {
+        const Cell cell = CellAt(std::countr_zero(cells));
+        text += fmt::format("{}({},{})", text.empty() ? "" : " ", cell.row, cell.column);
+    }
+    return text.empty() ? "none" : text;
+}
+
+/// How the model's patient player has come out, if the game is over for it.
+std::optional<Ending> ModelEnding(const LevelModel& model, const LevelModel::Position& position) {
+    if (model.IsWon(position)) return Ending::WON;
+    if (model.IsDeckFull(position)) return Ending::LOST;
+    if (model.LegalTaps(position) == 0) return Ending::STUCK;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> FindFailure(const LevelName& level, const Conditions& conditions) {
@@ -104,6 +132,46 @@ Ending PlayAtRandom(const LevelName& level, Pace pace, uint32_t seed, const Cond
         }
     }
     return EndingNow();
+}
+
+std::optional<std::string> FindModelDifference(const LevelName& level, const LevelFile& file, uint32_t seed,
+                                               const Conditions& conditions) {
+    Trial trial(level, conditions, Tutorial::SKIPPED);
+    Session& game = trial.Game();
+    LevelPlay::PlayOrder(game, {});
+    LevelPlay::Settle(game);
+
+    const LevelModel model(file);
+    LevelModel::Position position = model.Start();
+    Dice dice(seed, level.number);
+    for (std::string taps;;) {
+        const auto differs = [&](std::string_view what) { return fmt::format("{} after the taps [{}]", what, taps); };
+        if (const std::optional<Ending> expected = ModelEnding(model, position)) {
+            (void)game.RunUntil(IsOver, LONGEST_WAIT_SECONDS);
+            const Ending ending = EndingNow();
+            if (ending == *expected) return std::nullopt;
+            return differs(fmt::format("the model has {} but the game {}", ENDING_NAMES[static_cast<int>(*expected)],
+                                       ENDING_NAMES[static_cast<int>(ending)]));
+        }
+        if (IsOver())
+            return differs(
+                fmt::format("the game is {} and the model is not", ENDING_NAMES[static_cast<int>(EndingNow())]));
+
+        const CellSet legal = model.LegalTaps(position);
+        const CellSet accepted = AcceptedCells();
+        if (accepted != legal) {
+            return differs(fmt::format("the game accepts {} and the model {}", ListCells(accepted), ListCells(legal)));
+        }
+        std::vector<int> cells;
+        for (CellSet rest = legal; rest != 0; rest &= rest - 1) cells.push_back(std::countr_zero(rest));
+        const int cell = dice.Pick(cells);
+        taps += fmt::format("{}({},{})", taps.empty() ? "" : " ", CellAt(cell).row, CellAt(cell).column);
+
+        LevelPlay::TapCell(game, CellAt(cell));
+        model.Tap(position, cell);
+        game.Wait(UNBLOCK_SECONDS);
+        LevelPlay::Settle(game);
+    }
 }
 
 }  // namespace tindrel

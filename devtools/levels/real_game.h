@@ -9,6 +9,7 @@
 #include <string>
 
 #include "levels/generator.h"
+#include "levels/level_model.h"
 
 namespace tindrel {
 
@@ -43,5 +44,12 @@ enum class Ending {
 
 /// Plays one game of random legal taps, without the tutorial. The same arguments give the same game.
 Ending PlayAtRandom(const LevelName& level, Pace pace, uint32_t seed, const Conditions& conditions = {});
+
+/// Plays random taps in the real game and in `LevelModel` at once, patiently, without the tutorial. `file` is the level
+/// that the game loads by that name. Whenever the game is at rest, the cells on which it accepts a tap must be the
+/// model's legal taps, and once the model is over the game must end as it does. Describes the first difference;
+/// nothing when they agreed throughout. The same arguments give the same game.
+std::optional<std::string> FindModelDifference(const LevelName& level, const LevelFile& file, uint32_t seed,
+                                               const Conditions& conditions = {});
 
 }  // namespace tindrel
