@@ -9,16 +9,9 @@
 #include "engine/scene/scenes.h"
 #include "foundation/user_data.h"
 #include "gameplay/belt/spline_movement_manager.h"
-#include "gameplay/board/block_shooter.h"
-#include "gameplay/board/chain_shooter.h"
 #include "gameplay/board/grid_controller.h"
-#include "gameplay/board/hidden_shooter.h"
-#include "gameplay/board/ice_shooter.h"
+#include "gameplay/board/grid_element.h"
 #include "gameplay/board/queue_element.h"
-#include "gameplay/board/rainbow_shooter.h"
-#include "gameplay/board/tunel.h"
-#include "gameplay/board/wall_element.h"
-#include "gameplay/board/zip_shooter.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/loaded_level.h"
 #include "gameplay/shooter/shooter_controller.h"
@@ -35,24 +28,11 @@ double Rounded(float value) {
     return std::round(value * STEPS) / STEPS;
 }
 
-ElementKind KindOf(const GridElement& element) {
-    const Node& node = element.Self();
-    if (node.Get<WallElement>()) return ElementKind::WALL;
-    if (node.Get<Tunel>()) return ElementKind::TUNNEL;
-    if (node.Get<HiddenShooter>()) return ElementKind::HIDDEN;
-    if (node.Get<IceShooter>()) return ElementKind::ICE;
-    if (node.Get<BlockShooter>()) return ElementKind::BOX;
-    if (node.Get<ChainShooter>()) return ElementKind::CHAIN;
-    if (node.Get<ZipShooter>()) return ElementKind::ZIP;
-    if (node.Get<RainbowShooter>()) return ElementKind::RAINBOW;
-    return ElementKind::NORMAL;
-}
-
 Json Describe(const GridElement& element) {
     const GridData& cell = element.gridData;
     return {{"row", cell.row},
             {"column", cell.column},
-            {"kind", ToString(KindOf(element))},
+            {"kind", ToString(element.Kind())},
             {"color", cell.shooterData ? Json(ToString(cell.shooterData->color)) : Json()},
             {"free", element.Shooter() && element.HasPath()}};
 }

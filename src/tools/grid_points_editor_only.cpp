@@ -4,13 +4,8 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
-#include "gameplay/board/block_shooter.h"
-#include "gameplay/board/chain_shooter.h"
 #include "gameplay/board/grid_controller.h"
-#include "gameplay/board/hidden_shooter.h"
-#include "gameplay/board/ice_shooter.h"
-#include "gameplay/board/normal_shooter.h"
-#include "gameplay/board/rainbow_shooter.h"
+#include "gameplay/board/grid_element.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/shooter/shooter_controller.h"
 
@@ -31,21 +26,29 @@ bool IsShooterKind(CellType kind) {
 }
 
 /// Empty for a kind of shooter that keeps its name.
-std::string_view NamePrefix(const Node& shooter) {
-    if (shooter.Get<RainbowShooter>()) return "RainbowShooter_ ";
-    if (shooter.Get<HiddenShooter>()) return "Hidden_ _";
-    if (shooter.Get<IceShooter>()) return "Ice _";
-    if (shooter.Get<NormalShooter>()) return "Shooter_ ";
-    if (shooter.Get<BlockShooter>()) return "Block ";
-    if (shooter.Get<ChainShooter>()) return "ChainShooter_ ";
+std::string_view NamePrefix(const GridElement* shooter) {
+    if (!shooter) return {};
+    switch (shooter->Kind()) {
+        case ElementKind::RAINBOW: return "RainbowShooter_ ";
+        case ElementKind::HIDDEN: return "Hidden_ _";
+        case ElementKind::ICE: return "Ice _";
+        case ElementKind::NORMAL: return "Shooter_ ";
+        case ElementKind::BOX: return "Block ";
+        case ElementKind::CHAIN: return "ChainShooter_ ";
+        case ElementKind::WALL:
+        case ElementKind::TUNNEL:
+        case ElementKind::ZIP: break;
+    }
     return {};
 }
 
 void AssignColor(ShooterController& shooter, COLOR color) {
     Node& node = shooter.Self();
-    if (!node.Get<RainbowShooter>()) shooter.SetData(color, ShooterController::FULL_LOAD);
-    if (auto* element = node.Get<GridElement>()) element->gridData.shooterData = ShooterData{color};
-    if (const std::string_view prefix = NamePrefix(node); !prefix.empty()) {
+    auto* element = node.Get<GridElement>();
+    // A rainbow shooter shows no colour until it is chosen.
+    if (!element || element->Kind() != ElementKind::RAINBOW) shooter.SetData(color, ShooterController::FULL_LOAD);
+    if (element) element->gridData.shooterData = ShooterData{color};
+    if (const std::string_view prefix = NamePrefix(element); !prefix.empty()) {
         node.Name = fmt::format("{}{}", prefix, ToString(color));
     }
 }

@@ -48,6 +48,11 @@ void BlockShooter::ChangeBoxState() {
         _parts.boxStates[piece]->SetActive(piece >= stage);
 }
 
+void BlockShooter::ShowRefusal() {
+    if (!Shooter() || CanSelected()) return ShooterElement::ShowRefusal();
+    WrongShake();
+}
+
 void BlockShooter::UnlockEffect() {
     _currentFreezeCount = 0;
     _parts.remainText->Self().SetActive(false);

@@ -20,11 +20,14 @@ public:
         Ref<ParticleEffect> completeEffect;  ///< The box opens. Likewise.
     };
 
-    explicit BlockShooter(Parts parts) : _parts(std::move(parts)), _currentFreezeCount(_parts.freezeCount) {}
+    explicit BlockShooter(Parts parts)
+        : ShooterElement(ElementKind::BOX), _parts(std::move(parts)), _currentFreezeCount(_parts.freezeCount) {}
 
     bool CanSelected() const override { return _currentFreezeCount <= 0; }
 
     void WrongShake() { Shake(*_parts.coverObject); }
+    /// Still boxed, it only shakes.
+    void ShowRefusal() override;
 
 private:
     void OnCreate() override;

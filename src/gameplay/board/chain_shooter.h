@@ -15,7 +15,7 @@ public:
         Ref<ParticleEffect> breakEffect;  ///< The chain bursts. Outside the chain; may be empty.
     };
 
-    explicit ChainShooter(Parts parts) : _parts(std::move(parts)) {}
+    explicit ChainShooter(Parts parts) : ShooterElement(ElementKind::CHAIN), _parts(std::move(parts)) {}
 
     bool CanSelected() const override { return !_isChained; }
 

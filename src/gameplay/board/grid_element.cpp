@@ -41,6 +41,20 @@ void GridElement::UnlockByKey() {
     if (_lockedElement) _lockedElement->Unlock();
 }
 
+void GridElement::ShowRefusal() {
+    ShooterController* shooter = Shooter();
+    const GridController* grid = Grid();
+    if (!shooter || !grid) return;
+    const bool hasPath = HasPath();
+    const bool hasRoom = grid->CanContain(_connectedShooter ? ConnectedShooter::SLOTS_NEEDED : 1);
+    if (hasPath && hasRoom) return;
+    if (!hasPath || IsLockedByKey()) {
+        shooter->PlayLockEffect();
+    } else {
+        shooter->PlayNoSpaceEffect();
+    }
+}
+
 bool GridElement::IsChoosable() const {
     if (!CanSelected() || IsLockedByKey()) return false;
     // The pair's test asks both kinds and both paths.

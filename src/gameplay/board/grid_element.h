@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/grid_data.h"
+#include "data/level_file.h"
 #include "engine/scene/component.h"
 
 namespace tindrel {
@@ -18,8 +19,15 @@ public:
     /// It keeps the cell after it has left the board. A shooter's has its colour.
     GridData gridData;
 
+    /// Which kind of element it is, fixed when it is made; tools and tutorials ask this and not its type.
+    ElementKind Kind() const { return _kind; }
+
     /// Whether its kind lets it be chosen now, whatever the path and the deck.
     virtual bool CanSelected() const = 0;
+
+    /// Shows the player why a tap did not take it: the shooter's lock look when it has no way out or a key holds it,
+    /// its no-space look when the deck is full. A kind whose own look says why shows that instead.
+    virtual void ShowRefusal();
 
     /// These are null when the node has no such part.
     ShooterController* Shooter() const;
@@ -50,9 +58,12 @@ public:
     bool IsOnBoard() const;
 
 protected:
+    explicit GridElement(ElementKind kind) : _kind(kind) {}
+
     void OnCreate() override;
 
 private:
+    ElementKind _kind;
     Ref<tindrel::ConnectedShooter> _connectedShooter;
     Ref<tindrel::LockedElement> _lockedElement;
     mutable Ref<LevelController> _level;  ///< Found when first needed.

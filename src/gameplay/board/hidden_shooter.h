@@ -15,7 +15,7 @@ public:
         Ref<Node> txtHidden;               ///< The question mark.
     };
 
-    explicit HiddenShooter(Parts parts) : _parts(std::move(parts)) {}
+    explicit HiddenShooter(Parts parts) : ShooterElement(ElementKind::HIDDEN), _parts(std::move(parts)) {}
 
     bool IsHidden = true;
 

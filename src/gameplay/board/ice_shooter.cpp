@@ -47,6 +47,11 @@ void IceShooter::HandleShooterShot() {
     }
 }
 
+void IceShooter::ShowRefusal() {
+    if (!Shooter() || CanSelected()) return ShooterElement::ShowRefusal();
+    WrongShake();
+}
+
 void IceShooter::UnlockEffect() {
     if (FreezeCount > 0 || std::exchange(_isThawed, true)) return;
     FreezeCount = 0;

@@ -23,7 +23,8 @@ public:
         Ref<WorldLabel> remainText;  ///< On a node of its own.
     };
 
-    explicit IceShooter(Parts parts) : FreezeCount(parts.freezeCount), _parts(std::move(parts)) {}
+    explicit IceShooter(Parts parts)
+        : ShooterElement(ElementKind::ICE), FreezeCount(parts.freezeCount), _parts(std::move(parts)) {}
 
     int FreezeCount;
 
@@ -32,6 +33,8 @@ public:
     /// Thaws it, if its count has run out and it has not thawed before.
     void UnlockEffect();
     void WrongShake() { Shake(*LookInUse().coverObject); }
+    /// Still frozen, it only shakes.
+    void ShowRefusal() override;
 
 private:
     void OnStart() override;

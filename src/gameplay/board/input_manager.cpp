@@ -7,10 +7,9 @@
 #include "engine/ui/ui_query.h"
 #include "foundation/event_manager.h"
 #include "foundation/user_data.h"
-#include "gameplay/board/block_shooter.h"
 #include "gameplay/board/connected_shooter.h"
 #include "gameplay/board/grid_controller.h"
-#include "gameplay/board/ice_shooter.h"
+#include "gameplay/board/grid_element.h"
 #include "gameplay/board/queue_element.h"
 #include "gameplay/flow/feedback.h"
 #include "gameplay/flow/game_controller.h"
@@ -25,23 +24,6 @@ namespace {
 
 using Configs::BOOSTER_TYPE;
 using Configs::SOUND_INDEX;
-
-/// Shows the player why the element stays. Where its own look says so, the sound is enough.
-void ShowRefusal(GridElement& element) {
-    ShooterController* shooter = element.Shooter();
-    if (!shooter) return;
-    if (auto* ice = dynamic_cast<IceShooter*>(&element); ice && !ice->CanSelected()) return ice->WrongShake();
-    if (auto* box = dynamic_cast<BlockShooter*>(&element); box && !box->CanSelected()) return box->WrongShake();
-
-    const bool hasPath = element.HasPath();
-    const bool hasRoom = LoadedGrid()->CanContain(element.ConnectedShooter() ? ConnectedShooter::SLOTS_NEEDED : 1);
-    if (hasPath && hasRoom) return;
-    if (!hasPath || element.IsLockedByKey()) {
-        shooter->PlayLockEffect();
-    } else {
-        shooter->PlayNoSpaceEffect();
-    }
-}
 
 void MoveIntoDeck(GridElement& chosen) {
     if (ConnectedShooter* pair = chosen.ConnectedShooter()) pair->IsMovingOut = true;
@@ -125,7 +107,7 @@ bool InputManager::IsAccepted(const GridElement& element, bool isMoveShooter) {
 void InputManager::HandleNormalClick(GridElement& element, bool isMoveShooter) {
     if (!IsAccepted(element, isMoveShooter)) {
         Feedback::PlaySound(SOUND_INDEX::TAP_SHOOTER_LOCKED);
-        if (!isMoveShooter) ShowRefusal(element);
+        if (!isMoveShooter) element.ShowRefusal();
     } else if (const ShooterController* shooter = element.Shooter()) {
         EventManager::OnTutorialIntro->Raise();
         if (!shooter->IsInDeck) MoveIntoDeck(element.ChooseElement());

@@ -7,6 +7,8 @@ namespace tindrel {
 /// A plain shooter. It sleeps until it has a way out and no lock holds it.
 class NormalShooter final : public ShooterElement {
 public:
+    NormalShooter() : ShooterElement(ElementKind::NORMAL) {}
+
     bool CanSelected() const override { return true; }
 
 private:

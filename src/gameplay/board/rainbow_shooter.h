@@ -12,7 +12,7 @@ public:
     };
 
     RainbowShooter() = default;
-    explicit RainbowShooter(Parts parts) : _parts(std::move(parts)) {}
+    explicit RainbowShooter(Parts parts) : ShooterElement(ElementKind::RAINBOW), _parts(std::move(parts)) {}
 
     bool CanSelected() const override { return true; }
 

@@ -15,6 +15,8 @@ public:
     BoxCollider& Collider() const;
 
 protected:
+    explicit ShooterElement(ElementKind kind) : GridElement(kind) {}
+
     void OnDestroy() override { StopListening(); }
 
     virtual void HandleShooterSelected(GridElement* /*element*/) {}

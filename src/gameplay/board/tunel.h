@@ -22,7 +22,7 @@ public:
         Ref<ParticleEffect> spawnEffect;  ///< May be empty.
     };
 
-    explicit Tunel(Parts parts) : _parts(std::move(parts)) {}
+    explicit Tunel(Parts parts) : GridElement(ElementKind::TUNNEL), _parts(std::move(parts)) {}
 
     /// In order of release. Each waits switched off, under an unscaled parent, with its colour in its `gridData`. They
     /// are among the level's shooters but not among the grid's elements.

@@ -15,7 +15,7 @@ public:
         std::vector<Ref<Node>> boxStates;  ///< From open to whole.
     };
 
-    explicit UnBoxShooter(Parts parts) : _parts(std::move(parts)) {}
+    explicit UnBoxShooter(Parts parts) : ShooterElement(ElementKind::BOX), _parts(std::move(parts)) {}
 
     bool CanSelected() const override { return _currentFreezeCount <= 0; }
 

@@ -7,6 +7,8 @@ namespace tindrel {
 /// Fills its cell for the whole level.
 class WallElement final : public GridElement {
 public:
+    WallElement() : GridElement(ElementKind::WALL) {}
+
     bool CanSelected() const override { return false; }
 };
 

@@ -15,7 +15,7 @@ public:
         Ref<Morph> zipMesh;     ///< 0 is closed and 100 open. May be empty.
     };
 
-    explicit ZipShooter(Parts parts) : _parts(std::move(parts)) {}
+    explicit ZipShooter(Parts parts) : ShooterElement(ElementKind::ZIP), _parts(std::move(parts)) {}
 
     bool CanSelected() const override { return _parts.isUnzipped; }
 

@@ -14,10 +14,9 @@
 #include "gameplay/belt/spline_movement_manager.h"
 #include "gameplay/board/connected_shooter.h"
 #include "gameplay/board/grid_controller.h"
+#include "gameplay/board/grid_element.h"
 #include "gameplay/board/link_controller.h"
-#include "gameplay/board/normal_shooter.h"
 #include "gameplay/board/queue_element.h"
-#include "gameplay/board/wall_element.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/loaded_level.h"
@@ -38,7 +37,7 @@ constexpr int BOOSTER_GIFT = 2;
 /// Null when the board has not that many.
 GridElement* NormalShooterAt(const GridController& grid, int index) {
     for (GridElement* element : grid.GridElements) {
-        if (dynamic_cast<NormalShooter*>(element) && index-- == 0) return element;
+        if (element && element->Kind() == ElementKind::NORMAL && index-- == 0) return element;
     }
     return nullptr;
 }
@@ -52,7 +51,7 @@ bool IsGone(const Node* target) {
 /// They are what the tap will act on, and so what the lesson is about.
 void LiftObstaclesBeside(const GridElement& target, const GridController& grid) {
     for (GridElement* element : grid.GridElements) {
-        const bool isPlain = !element || dynamic_cast<NormalShooter*>(element) || dynamic_cast<WallElement*>(element);
+        const bool isPlain = !element || element->Kind() == ElementKind::NORMAL || element->Kind() == ElementKind::WALL;
         if (isPlain || !GridController::IsNeighbor(element->gridData, target.gridData)) continue;
         TutorialView::Get().HighLightObject(element->Self());
     }
