@@ -86,6 +86,7 @@ const LookCase LOOK_CASES[] = {
     {"hidden under a lock",
      {.board = {"Re ..", "Ye Gr:hidden"}, .locks = {{.key = {0, 0}, .lock = {1, 1}}}},
      {{0, 0}, {1, 0}}},
+    {"out of a tunnel", {.board = {"Re Ye", "up:Gr .."}}, {{0, 0}}},
     {"rainbow under a lock", {.board = {"Re Gr:rainbow"}, .locks = {{.key = {0, 0}, .lock = {0, 1}}}}, {{0, 0}}},
 };
 
@@ -99,8 +100,10 @@ protected:
     static void ExpectLooksAsTapsGo(const std::string& when) {
         for (GridElement* element : LevelPlay::BoardElements()) {
             if (!element->Shooter()) continue;
-            EXPECT_EQ(element->Shooter()->IsOpened(), InputManager::IsAccepted(*element, false))
-                << when << ": " << element->Self().Name;
+            const bool isTaken = InputManager::IsAccepted(*element, false) &&
+                                 InputManager::Instance()->TryRaycastElement(
+                                     LevelPlay::CellPlace(LevelPlay::CellOf(*element))) == element;
+            EXPECT_EQ(element->Shooter()->IsOpened(), isTaken) << when << ": " << element->Self().Name;
         }
     }
 };

@@ -11,6 +11,9 @@ public:
 
     bool CanSelected() const override { return true; }
 
+    /// It has come out of a tunnel onto its cell: taps find it from now on, and it wakes if it can go.
+    void Arrive();
+
 private:
     void OnEnable() override { StopIdle(); }
     void OnStart() override;

@@ -66,7 +66,7 @@ void Tunel::SpawnShooterAtPosition(const Vec3& spawnPosition) {
     if (_parts.spawnEffect) _parts.spawnEffect->Play();
     Tweens::Move(node, spawnPosition, EMERGE_SECONDS).SetEase(Ease::LINEAR);
     Tweens::Scale(node, 1, EMERGE_SECONDS).From(Vec3(0)).SetEase(Ease::LINEAR).OnComplete(shooter, [shooter] {
-        shooter->Collider().SetEnabled(true);
+        shooter->Arrive();
     });
     Pulse();
 
