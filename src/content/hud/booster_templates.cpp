@@ -64,9 +64,11 @@ GetView& BuildGetView(Node& root) {
                                             .frameButton = buttons,
                                             .dataBootersSO = DataBootersSO::Load(),
                                         });
-    coin.Bind<&GetView::OnClickCoin>(view);
-    video.Bind<&GetView::OnClickReward>(view);
-    AddCloseButton(dialog.panel).Bind<&GetView::OnClickClose>(view);
+    using enum PopupDataTracking::TRIGGER_BUTTON;
+    BindTracked<&GetView::OnClickCoin>(coin, view, USE_COIN);
+    // An ad is asked for also while the offer comes up.
+    BindTracked<&GetView::OnClickReward>(video, view, WATCH_ADS, PopupDataTracking::WhileMoving::REPORTED);
+    BindTracked<&GetView::OnClickClose>(AddCloseButton(dialog.panel), view, CLOSE);
     return view;
 }
 

@@ -15,9 +15,10 @@ Dialog AddDialog(Node& root, const PanelLook& look, Pause pause) {
     return {shell, AddPanel(shell.panel->Self(), look)};
 }
 
-void TrackPresses(Button& button, const Popup& popup, PopupDataTracking::TRIGGER_BUTTON trigger) {
+void TrackPresses(Button& button, const Popup& popup, PopupDataTracking::TRIGGER_BUTTON trigger,
+                  PopupDataTracking::WhileMoving whileMoving) {
     // Subscribed rather than bound, so that the button keeps the name of its operation.
-    auto& tracking = button.Self().Add<PopupDataTracking>(TypeName(typeid(popup)), trigger);
+    auto& tracking = button.Self().Add<PopupDataTracking>(TypeName(typeid(popup)), trigger, whileMoving);
     button.OnClick.Subscribe(&tracking, &PopupDataTracking::LogEvent);
 }
 

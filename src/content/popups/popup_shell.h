@@ -24,12 +24,15 @@ Dialog AddDialog(Node& root, const Kit::PanelLook& look, Pause pause);
 
 /// Reports the button's presses under the popup's name. The report comes before the operation, which may open or
 /// close popups of its own, so bind the operation after this.
-void TrackPresses(Button& button, const Popup& popup, PopupDataTracking::TRIGGER_BUTTON trigger);
+void TrackPresses(Button& button, const Popup& popup, PopupDataTracking::TRIGGER_BUTTON trigger,
+                  PopupDataTracking::WhileMoving whileMoving = PopupDataTracking::WhileMoving::IGNORED);
 
-/// Binds the button to an operation of the popup, and reports its presses.
+/// Binds the button to an operation of the popup, and reports its presses. This is how every popup button whose presses
+/// analytics hear of is bound.
 template <auto Method, class View>
-void BindTracked(Button& button, View& view, PopupDataTracking::TRIGGER_BUTTON trigger) {
-    TrackPresses(button, view, trigger);
+void BindTracked(Button& button, View& view, PopupDataTracking::TRIGGER_BUTTON trigger,
+                 PopupDataTracking::WhileMoving whileMoving = PopupDataTracking::WhileMoving::IGNORED) {
+    TrackPresses(button, view, trigger, whileMoving);
     button.Bind<Method>(view);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/daily_task_config.h"
@@ -19,6 +20,8 @@ class Label;
 /// and go on counting while the popup is hidden; the popup is made hidden at launch, so that they count from then.
 class DailyTaskView final : public Popup, public PerFrame {
 public:
+    static constexpr bool KEEPS_TOP_BAR = true;
+
     struct Parts {
         DailyTaskConfigSO dailyTaskConfigSO;
         std::function<DailyTaskItemView&(Node& root, const DailyTaskStaticData& task)> dailyTaskItemViewTemplate;
@@ -42,6 +45,9 @@ public:
     bool IsShowDailyTask() const { return _isShowDailyTask; }
 
     void SetData() { UpdateData(); }
+
+    /// Analytics have always called it this.
+    std::string ReportedName() const override { return "daily_task_popup"; }
 
     /// Refreshes when the local date is no longer the one of the last refresh.
     void KeepToToday();

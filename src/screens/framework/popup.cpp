@@ -4,6 +4,7 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/text_utils.h"
 #include "screens/framework/feedback.h"
 #include "screens/framework/ui_manager.h"
 #include "services/sdk/mediation_manager.h"
@@ -16,6 +17,10 @@ constexpr float FADE_SECONDS = 0.3f;
 constexpr float FADED_SCALE = 1.5f;
 
 }  // namespace
+
+std::string Popup::ReportedName() const {
+    return Utils::ToSnakeCase(TypeName(typeid(*this)));
+}
 
 void Popup::OnShow() {
     if (!IsAllowClick) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -10,6 +11,9 @@ class AlphaGroup;
 class Image;
 class Sequence;
 class Tween;
+
+/// Where a popup stands in relation to the top bar.
+enum class PopupLayer { BELOW_TOP_BAR, OVERLAY };
 
 /// Base of every dialog: a panel over a dimmed backdrop. `UIManager` shows it; its own buttons close it. It goes
 /// hidden, showing, shown, hiding and hidden again, and its buttons do nothing while it moves.
@@ -26,8 +30,20 @@ public:
 
     explicit Popup(Shell shell) : _shell(std::move(shell)) {}
 
+    // How `UIManager::Show` opens a popup of a type. A type that differs says so with its own of these.
+
+    static constexpr PopupLayer LAYER = PopupLayer::OVERLAY;
+    /// The top bar goes above it, and can be used over it.
+    static constexpr bool KEEPS_TOP_BAR = false;
+    /// Analytics hear of its show, under `ReportedName`.
+    static constexpr bool IS_SHOW_REPORTED = true;
+
     /// False while it shows or hides.
     bool IsAllowClick = true;
+
+    /// What analytics calls it when it shows and when its buttons are pressed: its type's name in snake case,
+    /// "no_space_view".
+    virtual std::string ReportedName() const;
 
     /// Pops in.
     virtual void OnShow();

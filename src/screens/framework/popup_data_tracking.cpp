@@ -22,9 +22,12 @@ std::string_view NameOf(PopupDataTracking::TRIGGER_BUTTON button) {
 }  // namespace
 
 void PopupDataTracking::LogEvent() {
+    const Popup* popup = Self().GetInParents<Popup>();
     // A press that the popup ignores, while it comes up or goes, was no click on it.
-    if (const Popup* popup = Self().GetInParents<Popup>(); popup && !popup->IsAllowClick) return;
-    PlayerStatistics::Instance().LogPopupStatus(Utils::ToSnakeCase(_name), "click", NameOf(_triggerButton));
+    if (popup && !popup->IsAllowClick && _whileMoving == WhileMoving::IGNORED) return;
+    // The popup's own name for itself may tell what it offers.
+    const std::string name = popup ? popup->ReportedName() : Utils::ToSnakeCase(_name);
+    PlayerStatistics::Instance().LogPopupStatus(name, "click", NameOf(_triggerButton));
 }
 
 }  // namespace tindrel

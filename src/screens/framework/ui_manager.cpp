@@ -90,9 +90,13 @@ Popup* UIManager::Activate(const std::string& name) {
     return _popups[name] = root ? root->Get<Popup>() : nullptr;
 }
 
-void UIManager::Present(Popup& popup, Layer layer) {
-    if (layer == Layer::OVERLAY) popup.Self().SetParent(_parts.overlay);
+void UIManager::Present(Popup& popup, PopupLayer layer) {
+    if (layer == PopupLayer::OVERLAY) popup.Self().SetParent(_parts.overlay);
     SetDataPopup(popup, false);
+}
+
+void UIManager::RaiseTopBar() {
+    _parts.safeArea->MoveToLastSibling();
 }
 
 void UIManager::LogShown(std::string_view name) {

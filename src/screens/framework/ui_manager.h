@@ -93,9 +93,22 @@ public:
     /// Starts the popup's show, also when it was in the middle of another or of its hide.
     static void SetDataPopup(Popup& popup, bool isFade);
 
+    /// How a popup is opened: in front, with its show started, `data` handed to its `SetData` and the show reported.
+    /// The popup's type says where it stands and what else its show does (see `Popup`). Null when it has no template.
+    template <class T, class... Data>
+    T* Show(Data&&... data) {
+        T* popup = Open<T>(T::LAYER);
+        if (!popup) return nullptr;
+        if constexpr (sizeof...(Data) > 0 || requires { popup->SetData(); })
+            popup->SetData(std::forward<Data>(data)...);
+        if constexpr (T::IS_SHOW_REPORTED) LogShown(popup->ReportedName());
+        if constexpr (T::KEEPS_TOP_BAR) RaiseTopBar();
+        return popup;
+    }
+
     void ShowQueuePopup();
 
-    // The popups around a level
+    // The popups around a level, each opened by `Show`
 
     void ShowGetView(BtnBooster& booter, std::function<void(bool isAds)> callback, bool isAllowCoin);
     void ShowWinView() override;
@@ -172,9 +185,6 @@ public:
     Rect& HeartIcon() const;
 
 private:
-    /// Where a popup stands in relation to the top bar.
-    enum class Layer { BELOW_TOP_BAR, OVERLAY };
-
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
@@ -188,21 +198,20 @@ private:
     Popup* Find(const std::string& name) const;
     Popup* Activate(const std::string& name);
 
-    /// What every show operation begins with. Null when the popup has no template.
+    /// What every show begins with. Null when the popup has no template.
     template <class T>
-    T* Open(Layer layer) {
+    T* Open(PopupLayer layer) {
         T* popup = ShowPopup<T>();
         if (popup) Present(*popup, layer);
         return popup;
     }
-    void Present(Popup& popup, Layer layer);
-
-    /// Opens it, hands `data` to its `SetData`, and reports it under its type's name.
-    template <class T, class... Data>
-    void ShowWithData(Layer layer, const Data&... data);
+    void Present(Popup& popup, PopupLayer layer);
 
     /// Tells analytics that the popup of that name came up.
     static void LogShown(std::string_view name);
+
+    /// Puts the top bar above the popups, where it can be used.
+    void RaiseTopBar();
 
     Node& TakeCoin();
     Routine PollResolution();

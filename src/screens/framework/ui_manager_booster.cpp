@@ -4,10 +4,7 @@
 namespace tindrel {
 
 void UIManager::ShowGetView(BtnBooster& booter, std::function<void(bool isAds)> callback, bool isAllowCoin) {
-    auto* offer = Open<GetView>(Layer::OVERLAY);
-    if (!offer) return;
-    offer->SetData(booter, std::move(callback), isAllowCoin);
-    LogShown(offer->ReportedName());
+    Show<GetView>(booter, std::move(callback), isAllowCoin);
 }
 
 }  // namespace tindrel

@@ -1,6 +1,5 @@
 #include "foundation/event_manager.h"
 #include "foundation/lives_manager.h"
-#include "foundation/text_utils.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/hud/btn_booster.h"
 #include "screens/popups/buy_coin_view.h"
@@ -21,65 +20,56 @@ constexpr int WIN_COINS = 40;
 
 }  // namespace
 
-template <class T, class... Data>
-void UIManager::ShowWithData(Layer layer, const Data&... data) {
-    T* popup = Open<T>(layer);
-    if (!popup) return;
-    popup->SetData(data...);
-    LogShown(Utils::GetPopupName<T>());
-}
-
 void UIManager::ShowWinView() {
     // Opened in the very frame of the win, it would offer to restart a level that is gone.
     Dismiss<SettingGameplayView>(true);
-    ShowWithData<WinView>(Layer::BELOW_TOP_BAR, WIN_COINS);
+    Show<WinView>(WIN_COINS);
 }
 
 void UIManager::ShowGameplaySettingPopup() {
-    ShowWithData<SettingGameplayView>(Layer::OVERLAY);
+    Show<SettingGameplayView>();
 }
 
 void UIManager::ShowHomeSettingPopup() {
-    ShowWithData<SettingHomeView>(Layer::OVERLAY);
+    Show<SettingHomeView>();
 }
 
 void UIManager::ShowNoSpacePopup() {
-    ShowWithData<NoSpaceView>(Layer::OVERLAY);
+    Show<NoSpaceView>();
 }
 
 void UIManager::ShowUnstuckGridPopup() {
-    ShowWithData<UnstuckGridView>(Layer::OVERLAY);
+    Show<UnstuckGridView>();
 }
 
 void UIManager::ShowLoseGameView() {
     EventManager::OnCompleteLevel->Raise(false);
-    ShowWithData<LoseView>(Layer::OVERLAY);
+    Show<LoseView>();
 }
 
 void UIManager::ShowRestartPopup() {
-    ShowWithData<RestartView>(Layer::OVERLAY);
+    Show<RestartView>();
 }
 
 void UIManager::ShowIncomingAdsView() {
-    if (Open<IncomingAdsView>(Layer::OVERLAY)) LogShown(Utils::GetPopupName<IncomingAdsView>());
+    Show<IncomingAdsView>();
 }
 
 void UIManager::ShowCancelView() {
-    Open<CancelView>(Layer::OVERLAY);
+    Show<CancelView>();
 }
 
 void UIManager::ShowGetMoreLivesPopup() {
-    ShowWithData<GetMoreLivesView>(Layer::OVERLAY);
-    _parts.safeArea->MoveToLastSibling();
+    Show<GetMoreLivesView>();
 }
 
 void UIManager::ShowBuyCoinPopup() {
     if (IsPopupShowing<WinView>() || IsPopupShowing<BuyCoinView>() || BtnBooster::BoosterInUse()) return;
-    ShowWithData<BuyCoinView>(Layer::OVERLAY);
+    Show<BuyCoinView>();
 }
 
 void UIManager::ShowBuyHeartPopup(bool continuePlaying, std::string_view placementDetail) {
-    if (!IsPopupShowing<BuyHeartView>()) ShowWithData<BuyHeartView>(Layer::OVERLAY, continuePlaying, placementDetail);
+    if (!IsPopupShowing<BuyHeartView>()) Show<BuyHeartView>(continuePlaying, placementDetail);
 }
 
 void UIManager::ShowBuyHeartView() {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/scenes.h"
 #include "foundation/event_manager.h"
-#include "foundation/text_utils.h"
 #include "screens/daily_tasks/daily_task_view.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/home/home_ui.h"
@@ -32,15 +31,11 @@ bool IsAtHomeBesideShop() {
 }  // namespace
 
 void UIManager::ShowRateView() {
-    if (Open<RateView>(Layer::BELOW_TOP_BAR)) LogShown(Utils::GetPopupName<RateView>());
+    Show<RateView>();
 }
 
 void UIManager::ShowDailyTask() {
-    auto* tasks = Open<DailyTaskView>(Layer::OVERLAY);
-    if (!tasks) return;
-    tasks->SetData();
-    LogShown("daily_task_popup");
-    _parts.safeArea->MoveToLastSibling();
+    Show<DailyTaskView>();
 }
 
 void UIManager::ResumeDailyTasks() {
@@ -73,7 +68,7 @@ void UIManager::OnFocus(bool hasFocus) {
 }
 
 void UIManager::ShowRewardView(std::vector<ChestReward> rewards) {
-    if (auto* view = Open<RewardView>(Layer::BELOW_TOP_BAR)) view->SetData(std::move(rewards));
+    Show<RewardView>(std::move(rewards));
 }
 
 void UIManager::CallShowShop(std::string_view placement) {
@@ -94,11 +89,11 @@ void UIManager::CallShowShopByCoinBtn() {
 }
 
 void UIManager::ShowShopFromGame(std::string_view placement) {
-    auto* shop = Open<ShopView>(Layer::OVERLAY);
+    auto* shop = Open<ShopView>(PopupLayer::OVERLAY);
     if (!shop) return;
     shop->SetData(placement);
     shop->OnShowPopup(false);
-    _parts.safeArea->MoveToLastSibling();
+    RaiseTopBar();
     shop->After(RealSeconds(POPUP_SCROLL_DELAY), [shop] {
         shop->ScrollToCoin(SCROLL_SECONDS, 0);
         shop->SetupButtonClose();
@@ -121,7 +116,7 @@ void UIManager::ShowShopFromHome(std::string_view placement) {
 }
 
 void UIManager::ShowShopView(std::string_view placement) {
-    auto* shop = IsShowShop ? nullptr : Open<ShopView>(Layer::BELOW_TOP_BAR);
+    auto* shop = IsShowShop ? nullptr : Open<ShopView>(PopupLayer::BELOW_TOP_BAR);
     if (!shop) return;
     shop->SetData(placement);
     shop->SetupButtonClose();

@@ -10,6 +10,8 @@ namespace tindrel {
 /// on that try. Closing it leads home.
 class GetMoreLivesView final : public LivesPopup {
 public:
+    static constexpr bool KEEPS_TOP_BAR = true;
+
     using LivesPopup::LivesPopup;
 
     void SetData() {}

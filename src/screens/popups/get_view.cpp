@@ -12,7 +12,6 @@
 #include "screens/popups/coin_records.h"
 #include "services/sdk/mediation_manager.h"
 #include "services/sdk/sdk_manager.h"
-#include "services/statistics/player_statistics.h"
 #include "services/statistics/resources_statistics.h"
 
 namespace tindrel {
@@ -39,7 +38,6 @@ void GetView::OnClickCoin() {
     PlayButtonSound();
     VibrateLightest();
     if (!IsAllowClick) return;
-    LogClick("use_coin");
     if (UserData::Coin() < _offer.price) return UIManager::Instance()->CallShowShop("booster");
 
     UserData::AddCoin(-_offer.price);
@@ -48,7 +46,6 @@ void GetView::OnClickCoin() {
 }
 
 void GetView::OnClickReward() {
-    LogClick("watch_ads");
     PlayButtonSound();
     const auto onAdEnded = [view = Ref<GetView>(this), offer = _offer](bool isRewarded) {
         if (!isRewarded || !view) return;
@@ -60,7 +57,6 @@ void GetView::OnClickReward() {
 
 void GetView::OnClickClose() {
     if (!IsAllowClick) return;
-    LogClick("close");
     OnClickHide(true);
     PlayButtonSound();
     UIManager::Instance()->ShowHeartTimer(false);
@@ -80,10 +76,6 @@ void GetView::Deliver(const Offer& offer, bool isAds) {
 
 void GetView::LogResourceCoin(int amount, std::string_view reason) {
     ResourcesStatistics::Instance().LogResourceSpend(CoinRecords::InLevel(amount, reason));
-}
-
-void GetView::LogClick(std::string_view button) const {
-    PlayerStatistics::Instance().LogPopupStatus(ReportedName(), "click", button);
 }
 
 }  // namespace tindrel

@@ -33,7 +33,7 @@ public:
     void SetData(BtnBooster& btnBooster, Grant callBack, bool isAllowCoin);
 
     /// What analytics calls the present offer: "get_booster_move".
-    std::string ReportedName() const { return "get_booster_" + _offer.booster; }
+    std::string ReportedName() const override { return "get_booster_" + _offer.booster; }
 
     /// Short of coins, it opens the shop over the offer.
     void OnClickCoin();
@@ -54,7 +54,6 @@ private:
     };
 
     void Deliver(const Offer& offer, bool isAds);
-    void LogClick(std::string_view button) const;
 
     Parts _parts;
     Offer _offer;

@@ -18,6 +18,8 @@ public:
 
 class CancelView final : public Popup {
 public:
+    static constexpr bool IS_SHOW_REPORTED = false;
+
     using Popup::Popup;
 
     void OnClickClose();

@@ -7,6 +7,8 @@ namespace tindrel {
 /// Invites the player to rate the game in the store's own sheet. It stays open when that sheet cannot be had.
 class RateView final : public Popup {
 public:
+    static constexpr PopupLayer LAYER = PopupLayer::BELOW_TOP_BAR;
+
     using Popup::Popup;
 
     void SetData() {}

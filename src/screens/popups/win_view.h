@@ -17,6 +17,8 @@ class Label;
 /// follows a win, pays them at its next launch.
 class WinView final : public Popup {
 public:
+    static constexpr PopupLayer LAYER = PopupLayer::BELOW_TOP_BAR;
+
     struct Parts {
         Ref<Label> txtCoinReward;  ///< Twice the reward.
         Ref<Label> txtCoinNormal;

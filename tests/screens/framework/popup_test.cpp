@@ -1,3 +1,4 @@
+#include "content/popups/popup_shell.h"
 #include "engine/core/time.h"
 #include "screens/popups/notice_views.h"
 #include "screens/popups/popup_fixture.h"
@@ -8,6 +9,20 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A popup of the default kind: over the top bar, its show reported.
+struct Notice final : Popup {
+    using Popup::Popup;
+    void SetData(int count, std::string_view text) { given = fmt::format("{} {}", count, text); }
+    std::string given;
+};
+
+/// One that says otherwise about both.
+struct Quiet final : Popup {
+    static constexpr PopupLayer LAYER = PopupLayer::BELOW_TOP_BAR;
+    static constexpr bool IS_SHOW_REPORTED = false;
+    using Popup::Popup;
+};
 
 class PopupTest : public PopupFixture {
 protected:
@@ -57,6 +72,20 @@ TEST_F(PopupTest, TimeStandsStillUntilTheLastPausingPopupCloses) {
     EXPECT_EQ(Time::Scale(), 0);
     Run("press BuyCoinView.OnClickClose\n wait 1");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PopupTest, AShowHandsOverTheDataAndFollowsWhatTheTypeSays) {
+    RegisterPopup<Notice>([](Node& root) -> Notice& { return root.Add<Notice>(AddShell(root, Pause::NO)); });
+    RegisterPopup<Quiet>([](Node& root) -> Quiet& { return root.Add<Quiet>(AddShell(root, Pause::NO)); });
+
+    Notice* notice = Manager().Show<Notice>(3, "left");
+    Quiet* quiet = Manager().Show<Quiet>();
+    ASSERT_TRUE(notice && quiet);
+    EXPECT_EQ(notice->given, "3 left");
+    EXPECT_EQ(notice->Self().Parent(), &Manager().Overlay());
+    EXPECT_NE(quiet->Self().Parent(), &Manager().Overlay());
+    EXPECT_THAT(Open(), ElementsAre("Notice", "Quiet"));
+    EXPECT_THAT(Reports("popup_status", {"popup_name", "trigger_type"}), ElementsAre("notice/show"));
 }
 
 TEST_F(PopupTest, AMissingTemplateIsLoggedByNameAndShowsNothing) {
