@@ -58,6 +58,8 @@ inline constexpr char INFNINITY_START_TIME_STAMP[] = "InfinityStartLiveTime";
 inline constexpr char INFNINITY_LIVES_TIME_STAMP[] = "InfinityLiveTime";
 inline constexpr char HEART_TIME[] = "heartTimePlay";
 inline constexpr char LIVES[] = "userLives";
+/// Set from a life spent on a level until that level is in, so that a game closed before then gives it back.
+inline constexpr char LEVEL_LIFE_HELD[] = "LevelLifeHeld";
 inline constexpr char LAST_FREE_COINS_TIME[] = "LastFreeCoinsTime";
 inline constexpr char LAST_FREE_HEARTS_TIME[] = "LastFreeHeartsTime";
 inline constexpr char LAST_TOTAL_LEVEL[] = "lastTotalLevel";

@@ -82,11 +82,18 @@ void LivesManager::UpdateLives(int value, std::string_view /*detail*/, std::stri
 
 void LivesManager::UseLevelLife(std::string_view detail) {
     UpdateLives(-1, detail, "use_heart");
-    *_isLevelLifeHeld = true;
+    // Saved with the life, in the same frame.
+    Store::Get().SetInt(Configs::LEVEL_LIFE_HELD, 1);
+}
+
+void LivesManager::KeepLevelLife() {
+    if (Store::Get().GetInt(Configs::LEVEL_LIFE_HELD, 0) != 0) Store::Get().SetInt(Configs::LEVEL_LIFE_HELD, 0);
 }
 
 void LivesManager::ReturnLevelLife() {
-    if (std::exchange(*_isLevelLifeHeld, false)) UpdateLives(1, "level_not_loaded", "refund");
+    if (Store::Get().GetInt(Configs::LEVEL_LIFE_HELD, 0) == 0) return;
+    Store::Get().SetInt(Configs::LEVEL_LIFE_HELD, 0);
+    UpdateLives(1, "level_not_loaded", "refund");
 }
 
 void LivesManager::CheckLives() {
@@ -154,6 +161,8 @@ std::string LivesManager::TimerText() {
 
 void LivesManager::OnCreate() {
     Singleton::OnCreate();
+    // The last run ended between spending a life on a level and that level coming in.
+    ReturnLevelLife();
     CatchUp();
     Run(UpdateTime());
     _isInit = true;

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/core/event.h"
-#include "engine/core/per_run.h"
 #include "foundation/singleton.h"
 
 namespace tindrel {
@@ -27,9 +26,10 @@ public:
     static void UpdateLives(int value, std::string_view detail, std::string_view reason);
 
     /// Spends a life on the level that is about to load. Until one binds (`KeepLevelLife`), `ReturnLevelLife` gives it
-    /// back, so that a level which never loads costs nothing.
+    /// back, so that a level which never loads costs nothing; the hold is saved, and the next launch gives back a life
+    /// still held when the game closed.
     static void UseLevelLife(std::string_view detail);
-    static void KeepLevelLife() { *_isLevelLifeHeld = false; }
+    static void KeepLevelLife();
     static void ReturnLevelLife();
 
     /// Starts the refill timer if a life is missing and it does not run yet.
@@ -78,8 +78,6 @@ private:
     static void CheckInfinityRewind();
     static void RefreshLives();
     void RefreshInfinityLives();
-
-    static inline PerRun<bool> _isLevelLifeHeld;
 
     TimeSpan _livesRefillTime{};
     TimeSpan _infinitiTime{};

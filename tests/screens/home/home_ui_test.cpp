@@ -1,5 +1,7 @@
 #include "screens/home/home_ui.h"
 
+#include <filesystem>
+
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "foundation/lives_manager.h"
@@ -57,6 +59,25 @@ TEST_F(HomeTest, ALevelThatWillNotLoadCostsNoLifeAndLeadsBackToTheUsualHome) {
         EXPECT_EQ(LivesManager::Lives(), 5);
         EXPECT_EQ(Lines("texts\n buttons"), home);
     }
+}
+
+// The game closed while the levels fail to load, before it gives up: the next launch gives the life back. Once a level
+// is in, the life is spent for good.
+TEST_F(HomeTest, AGameClosedBeforeTheLevelIsInGetsTheLifeBackAtTheNextLaunch) {
+    LaunchHome();
+    for (const char* address : {"Level08", "Level09", "Level10"})
+        assets.Write(fmt::format("levels/{}.json", address), "{");
+    Run("press HomeUI.OnPlayClick\n wait 0.1");
+    ASSERT_EQ(LivesManager::Lives(), 4);
+    Run("launch\n until home");
+    EXPECT_EQ(LivesManager::Lives(), 5);
+    Run("launch\n until home");
+    EXPECT_EQ(LivesManager::Lives(), 5) << "given back once";
+
+    for (const char* address : {"Level08", "Level09", "Level10"})
+        std::filesystem::remove(assets.Path() / fmt::format("levels/{}.json", address));
+    Run("press HomeUI.OnPlayClick\n until playing\n launch\n until home");
+    EXPECT_EQ(LivesManager::Lives(), 4);
 }
 
 TEST_F(HomeTest, TheBarSlidesBetweenThePagesThatExist) {
