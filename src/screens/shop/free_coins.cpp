@@ -13,7 +13,8 @@ namespace chrono = std::chrono;
 
 TimeLeft WaitLeft() {
     const chrono::seconds readyAt(UserData::LastFreeCoinsTime() + Configs::FREE_REWARD_COOLDOWN_SECONDS);
-    const chrono::seconds left = readyAt - chrono::ceil<chrono::seconds>(Time::Utc().time_since_epoch());
+    // By the whole seconds of the clock, as the offer itself returns: what is left of the last one counts as one.
+    const chrono::seconds left = readyAt - chrono::seconds(Time::UnixSeconds());
     return TimeLeft(std::max(left, chrono::seconds::zero()));
 }
 

@@ -31,7 +31,7 @@ TEST_F(ShopTest, FreeCoinsComeOnceInAQuarterOfAnHour) {
     WatchFreeCoins();
     EXPECT_EQ(Get("Coin"), "300");
     EXPECT_THAT(Run("events"), HasSubstr("home_shop"));
-    EXPECT_TRUE(Shows("14:5"));
+    EXPECT_TRUE(Shows("15:00") || Shows("14:59")) << "the whole wait";
     EXPECT_EQ(Badges(), 0);
 
     Run("clock 630");
@@ -74,14 +74,24 @@ TEST_F(ShopTest, TheCoinsPopupAndTheShopShareOneWait) {
     EXPECT_EQ(Get("Coin"), "500");
 }
 
+// Down to its last fraction of a second, the wait reads as some time left, and the offer is back once it reads none.
 TEST_F(ShopTest, TheLastMinuteOfTheWaitReadsAsOne) {
     LaunchHome();
     OpenPage();
     WatchFreeCoins();
-    Run("clock 870\n wait 0.1");
-    EXPECT_TRUE(Shows("00:2"));
-    PressFreeCoins();
-    EXPECT_TRUE(Shows("Please wait 01 Minutes!"));
+    const std::chrono::seconds ready(std::stoll(Get("LastFreeCoinsTime")) + 900);
+    const auto secondsTo = [&] {
+        return std::chrono::duration<double>(ready - Time::Utc().time_since_epoch()).count();
+    };
+    for (const auto& [left, countdown] : {std::pair{29.5, "00:30"}, {0.5, "00:01"}}) {
+        Run("wait 5");
+        Run(fmt::format("clock {}\n wait 0.05", secondsTo() - left - 0.05));
+        EXPECT_TRUE(Shows(countdown)) << left << " s left";
+        PressFreeCoins();
+        EXPECT_TRUE(Shows("Please wait 01 Minutes!")) << left << " s left";
+    }
+    Run("wait 0.5");
+    EXPECT_TRUE(Shows("Get"));
 }
 
 // A claim that lies ahead of the clock was made before the clock was set back. What is left is then the whole wait,
