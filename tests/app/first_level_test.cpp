@@ -52,6 +52,7 @@ protected:
         std::vector<std::string> words = Launcher(Built("tindrel"));
         words.insert(words.end(), {"--data", ".", "--size", size});
         std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
         execvp(arguments[0], arguments.data());

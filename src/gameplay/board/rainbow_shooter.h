@@ -11,7 +11,6 @@ public:
         Ref<Node> rainbowLook;  ///< Whatever is many-coloured beyond its skin; hidden when it is chosen. May be empty.
     };
 
-    RainbowShooter() = default;
     explicit RainbowShooter(Parts parts) : ShooterElement(ElementKind::RAINBOW), _parts(std::move(parts)) {}
 
     bool CanSelected() const override { return true; }
