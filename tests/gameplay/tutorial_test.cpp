@@ -44,8 +44,7 @@ protected:
         ASSERT_THAT(loggedErrors, IsEmpty());
     }
 
-    json Deck() { return json::parse(Run("state"))["deck"]; }
-    bool Shows(std::string_view text) { return Game().Shows(text); }
+    json Deck() { return State()["deck"]; }
     static HandTut* Hand() { return World::Get().Find<HandTut>(); }
 
     static bool IsLifted(const Drawable* drawable) { return drawable->Self().Layer == Layers::HIGHLIGHT_OBJECTS; }
@@ -64,16 +63,16 @@ TEST_F(TutorialTest, OnlyTheTargetTakesATapAndFireIsHeldUntilTheLastStep) {
     Start(1);
     Run("cell 0 1\n press GameUI.OnSettingClick");
     EXPECT_EQ(Deck()[0], nullptr);
-    EXPECT_THAT(json::parse(Run("state"))["popups"], IsEmpty());
+    EXPECT_THAT(State()["popups"], IsEmpty());
 
     Run("cell 0 0\n wait 20");
-    EXPECT_TRUE(Shows("Each piglet shoots its own color."));
+    EXPECT_TRUE(ShowsInLabel("Each piglet shoots its own color."));
     EXPECT_EQ(Deck()[0]["bullets"], 100);
     EXPECT_EQ(Get("TUTORIAL_COMPLETED_1"), "");
 
     Run("cell 0 1");
     EXPECT_EQ(Get("TUTORIAL_COMPLETED_1"), "1");
-    EXPECT_FALSE(Shows("Piglets shoot"));
+    EXPECT_FALSE(ShowsInLabel("Piglets shoot"));
     ExpectNothingLeft();
     Run("until \"50%\"\n launch\n until playing");
     ExpectNothingLeft();
@@ -94,9 +93,9 @@ TEST_F(TutorialTest, AHastyPlayerStillGetsTheSuperShot) {
     Start(18);
     // Pressed while the piglet is still on its way to the deck, the booster is charged once it has landed.
     Run("cell 0 2\n press BtnBooster.OnClickBooster#2\n press BtnBooster.OnClickBooster#2");
-    EXPECT_TRUE(Shows("charge a super shot"));
+    EXPECT_TRUE(ShowsInLabel("charge a super shot"));
     Run("wait 1");
-    EXPECT_TRUE(Shows("watch it go"));
+    EXPECT_TRUE(ShowsInLabel("watch it go"));
     EXPECT_EQ(GameController::Instance()->CurrentBooster(), BOOSTER_STATE::SUPPER_BOOSTER);
     Run("slot 0");
     EXPECT_TRUE(GameController::Instance()->IsUsingSuperBooster);
@@ -114,7 +113,7 @@ TEST_F(TutorialTest, WithNoStockTheOfferOpensAndTheLessonStillEnds) {
 TEST_F(TutorialTest, ATapOnAPopupOverTheTargetDoesNotCount) {
     Start(1);
     Run("press UIManager.CallShowShopByCoinBtn\n until ShopView\n cell 0 0");
-    EXPECT_TRUE(Shows("Tap a piglet"));
+    EXPECT_TRUE(ShowsInLabel("Tap a piglet"));
 }
 
 TEST_F(TutorialTest, ALinkStepLiftsThePairWithItsLink) {
@@ -135,10 +134,10 @@ TEST_F(TutorialTest, AnIntroductionEndsWithAnAcceptedTapWhichTheNextStepNoLonger
     EXPECT_EQ(Get("TUTORIAL_COMPLETED_18"), "1");
     EXPECT_EQ(Hand(), nullptr);
     Run("cell 1 2\n wait 0.5");
-    EXPECT_TRUE(Shows("Hello"));
+    EXPECT_TRUE(ShowsInLabel("Hello"));
 
     Run("cell 0 0\n cell 0 1");
-    EXPECT_FALSE(Shows("Hello"));
+    EXPECT_FALSE(ShowsInLabel("Hello"));
     EXPECT_EQ(Deck()[1]["color"], "COBALT_BLUE");
     ExpectNothingLeft();
 }
@@ -177,11 +176,11 @@ TEST_F(TutorialTest, ALevelThatIsLeftTakesItsTutorialAlongAndBeginsItAnew) {
     EXPECT_THAT(Game().Buttons(), testing::Not(testing::Contains("TutorialManager.NextStep")));
 
     Run("until playing\n wait 0.5");
-    EXPECT_TRUE(Shows("Send this piglet"));
+    EXPECT_TRUE(ShowsInLabel("Send this piglet"));
     GameManager::Instance()->LoadScene(Configs::SCENE_INDEX::HOME, true, {});
     Run("until home");
     ExpectNothingLeft();
-    EXPECT_FALSE(Shows("Send this piglet"));
+    EXPECT_FALSE(ShowsInLabel("Send this piglet"));
     EXPECT_EQ(Get("TUTORIAL_COMPLETED_18"), "");
 }
 

@@ -21,8 +21,6 @@ protected:
                                                         slots));
         Run("set UnlockLevel 50\n launch\n until playing");
     }
-
-    json State() { return json::parse(Run("state")); }
 };
 
 class LevelAtFrameRateTest : public LevelPlayTest, public testing::WithParamInterface<int> {};

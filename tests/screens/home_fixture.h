@@ -19,9 +19,6 @@ protected:
 
     void Relaunch() { Run("launch\n until home"); }
     void Play() { Run("press HomeUI.OnPlayClick\n until playing"); }
-
-    bool Shows(std::string_view text) { return Game().Shows(text); }
-    bool Offers(std::string_view button) { return std::ranges::count(Game().Buttons(), button) > 0; }
 };
 
 }  // namespace tindrel

@@ -1,7 +1,11 @@
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/assets.h"
 #include "services/sdk/analytics_manager.h"
 #include "services/sdk/qv_data.h"
+#include "services/sdk/qv_utils.h"
 #include "services/services_fixture.h"
 
 namespace tindrel::QuorvaneSDK {
@@ -9,22 +13,40 @@ namespace {
 
 using RemoteConfigTest = ServicesFixture;
 
+/// The packaged defaults by key, each as its type reads: {"hien_qc": true, "ads_interval": 90, ...}.
+nlohmann::json PackagedDefaults() {
+    nlohmann::json defaults = nlohmann::json::object();
+    const auto file = nlohmann::json::parse(ReadFile(Assets::PackagedFolder() / "data/remote_defaults.json").value());
+    for (const auto& entry : file) {
+        const std::string text = entry.at("default");
+        const std::string type = entry.at("type");
+        nlohmann::json& value = defaults[entry.at("name").get<std::string>()];
+        if (type == "BOOLEAN") {
+            value = QV_Utils::StringToBool(text);
+        } else if (type == "NUMBER") {
+            value = std::stoi(text);
+        } else {
+            value = text;
+        }
+    }
+    return defaults;
+}
+
 TEST_F(RemoteConfigTest, APlayerWithNoNetworkHasTheWholeGame) {
     scripted.SetNetwork(false);
     Launch();
     World::Get().ReplaceScene([](Node&) {});
 
-    using namespace QV_Config;
-    for (const RemoteKey<bool> key :
-         {REMOTE_ADS_ENABLED, REMOTE_SEE_THE_BOARD, REMOTE_REWARD_IN_NO_SPACE, REMOTE_RATING_POPUP}) {
-        EXPECT_TRUE(QV_Data::GetBoolData(key)) << key.Name();
+    const nlohmann::json defaults = PackagedDefaults();
+    for (const auto& [name, value] : defaults.items()) {
+        if (value.is_boolean()) {
+            EXPECT_EQ(QV_Data::GetBoolData(RemoteKey<bool>{name}), value.get<bool>()) << name;
+        } else if (value.is_number()) {
+            EXPECT_EQ(QV_Data::GetIntData(RemoteKey<int>{name}), value.get<int>()) << name;
+        } else {
+            EXPECT_EQ(QV_Data::GetStringData(RemoteKey<std::string>{name}), value.get<std::string>()) << name;
+        }
     }
-    const std::pair<RemoteKey<int>, int> numbers[] = {
-        {REMOTE_LEVEL_SHOW_INTER, 10},    {REMOTE_ADS_INTER_TIME, 90},
-        {REMOTE_BOOSTER_REWARD_NUMS, 1},  {REMOTE_LEVEL_RW_XCOINS, 5},
-        {REMOTE_BELT_SPEED_END_GAME, 50}, {REMOTE_ENDGAME_SPEEDUP_MIN_LEVEL, 1},
-        {REMOTE_RATING_LOCATION, 16},     {REMOTE_DIRECT_TO_GAMEPLAY_MIN_LEVEL, 0}};
-    for (const auto& [key, value] : numbers) EXPECT_EQ(QV_Data::GetIntData(key), value) << key.Name();
     EXPECT_EQ(Logged("remote_defaults.json") + Logged("not found!"), 0);
     EXPECT_FALSE(scripted.ads.loads.empty());
 }
@@ -39,7 +61,8 @@ TEST_F(RemoteConfigTest, FetchedValuesAreStoredByTypeAndOutlastRunsThatBringNone
         EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_BELT_SPEED), 30);
         EXPECT_FALSE(QV_Data::GetBoolData(QV_Config::REMOTE_ADS_ENABLED));
         EXPECT_EQ(QV_Data::GetStringData(QV_Config::REMOTE_LEVEL_TESTING_CONFIG), R"({"Suffix":"_b"})");
-        EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_LEVEL_SHOW_INTER), 10) << "the service does not hold it";
+        EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_LEVEL_SHOW_INTER), PackagedDefaults()["level_show_inter"])
+            << "the service does not hold it";
     };
     Launch();
     expectFetchedValues();
@@ -59,7 +82,7 @@ TEST_F(RemoteConfigTest, AKeyReadsAsNeutralBeforeTheDefaultsLoadOrWhenTheyLackIt
     Boot();
     EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_ADS_INTER_TIME), 0);
     Step();
-    EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_ADS_INTER_TIME), 90);
+    EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_ADS_INTER_TIME), PackagedDefaults()["ads_interval"]);
 
     store.SetInt("Ads_Interval", 1);
     EXPECT_FALSE(QV_Data::GetBoolData(RemoteKey<bool>{"Ads_Interval"}));

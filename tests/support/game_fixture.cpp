@@ -66,4 +66,20 @@ int GameFixture::Logged(std::string_view text) const {
         std::ranges::count_if(log, [text](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
+bool GameFixture::ShowsLabel(std::string_view text) {
+    return std::ranges::count(Game().Texts(), text) > 0;
+}
+
+bool GameFixture::ShowsInLabel(std::string_view part) {
+    return Game().Shows(part);
+}
+
+bool GameFixture::OffersButton(std::string_view name) {
+    return std::ranges::count(Game().Buttons(), name) > 0;
+}
+
+nlohmann::json GameFixture::State() {
+    return nlohmann::json::parse(Run("state"));
+}
+
 }  // namespace tindrel

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "drive/session.h"
 
@@ -40,6 +41,15 @@ protected:
 
     /// How many lines of the log hold that text.
     int Logged(std::string_view text) const;
+
+    /// Whether a visible label reads exactly that text.
+    bool ShowsLabel(std::string_view text);
+    /// Whether a visible label holds that text, as the whole of it or a part.
+    bool ShowsInLabel(std::string_view part);
+    /// Whether a button of exactly that name is on screen: "HomeUI.OnPlayClick".
+    bool OffersButton(std::string_view name);
+    /// What the script line `state` prints.
+    nlohmann::json State();
 
     /// The analytics events sent so far, over all launches: every one, or those of one name.
     std::vector<Record> Events(std::string_view name = {}) { return Services().Reported(Record::Kind::EVENT, name); }

@@ -43,7 +43,7 @@ protected:
         DefineTasks({"WIN_LEVEL"}, 1);
         LaunchHome();
         Open();
-        EXPECT_FALSE(Offers(CHEST));
+        EXPECT_FALSE(OffersButton(CHEST));
         EndLevel(true);
     }
     void ClaimTheChest() { Run("press DailyTaskView.OnClickClaim\n wait 2.5\n press RewardView.OnClaimReward"); }
@@ -55,8 +55,8 @@ TEST_F(DailyTasksTest, ATaskIsCountedClaimedOnceAndStillClaimedAfterALaunch) {
     DefineTasks({"WIN_LEVEL", "USE_BOOSTER_ADD_DECK"}, 1);
     LaunchHome();
     Open();
-    EXPECT_TRUE(Shows("0/2"));
-    EXPECT_FALSE(Offers(CLAIM));
+    EXPECT_TRUE(ShowsInLabel("0/2"));
+    EXPECT_FALSE(OffersButton(CLAIM));
     Close();
     Play();
     Run("solve");
@@ -64,7 +64,7 @@ TEST_F(DailyTasksTest, ATaskIsCountedClaimedOnceAndStillClaimedAfterALaunch) {
 
     Relaunch();
     Open();
-    EXPECT_TRUE(Shows("1/2"));
+    EXPECT_TRUE(ShowsInLabel("1/2"));
     const int coins = UserData::Coin();
     const Vec2 button = Game().ButtonPlace(CLAIM);
     Game().Tap(button);
@@ -73,8 +73,8 @@ TEST_F(DailyTasksTest, ATaskIsCountedClaimedOnceAndStillClaimedAfterALaunch) {
 
     Relaunch();
     Open();
-    EXPECT_TRUE(Shows("1/2"));
-    EXPECT_FALSE(Offers(CLAIM));
+    EXPECT_TRUE(ShowsInLabel("1/2"));
+    EXPECT_FALSE(OffersButton(CLAIM));
 }
 
 TEST_F(DailyTasksTest, TodaysTasksCountAfterALaunchWithoutBeingOpened) {
@@ -103,7 +103,7 @@ TEST_F(DailyTasksTest, ANewDaysTasksCountFromLaunchWithoutBeingOpened) {
     EXPECT_EQ(Get("WIN_LEVEL_5"), "0") << "yesterday's two wins are gone at launch";
     EndLevel(true);
     Open();
-    EXPECT_TRUE(Shows("1/5"));
+    EXPECT_TRUE(ShowsInLabel("1/5"));
 }
 
 // The run began yesterday, and the popup has not been opened since midnight.
@@ -124,7 +124,7 @@ TEST_F(DailyTasksTest, WinsAfterMidnightCountForTheNewDay) {
     EndLevel(true);
     Relaunch();
     Open();
-    EXPECT_TRUE(Shows("1/5"));
+    EXPECT_TRUE(ShowsInLabel("1/5"));
 }
 
 TEST_F(DailyTasksTest, TheDaysSetStaysThroughLaunchesAndIntoAnotherBand) {
@@ -143,11 +143,11 @@ TEST_F(DailyTasksTest, TheDaysSetStaysThroughLaunchesAndIntoAnotherBand) {
 TEST_F(DailyTasksTest, LocalMidnightResetsTheOpenPopup) {
     EarnTheChest();
     Run("wait 1\n press DailyTaskItemView.OnClickClaim\n clock 43150\n until \"00:00:01\"");
-    EXPECT_TRUE(Offers(CHEST));
+    EXPECT_TRUE(OffersButton(CHEST));
 
     Run("wait 2");
-    EXPECT_TRUE(Shows("23:59:5"));
-    EXPECT_FALSE(Offers(CHEST));
+    EXPECT_TRUE(ShowsInLabel("23:59:5"));
+    EXPECT_FALSE(OffersButton(CHEST));
     EXPECT_EQ(Get("WIN_LEVEL_1"), "0");
     EXPECT_EQ(Get("WIN_LEVEL_1_claimed"), "0");
     EXPECT_THAT(Get("DailyCooldown_LastTime"), testing::MatchesRegex(R"(2030-01-16T00:00:00\.[0-9]{7}[+-]..:..)"));
@@ -217,8 +217,8 @@ TEST_F(DailyTasksTest, AStreakThatBreaksAfterItsGoalCanStillBeClaimed) {
     EndLevel(false);
     Run("wait 1\n press DailyTaskItemView.OnClickClaim\n wait 1");
     EXPECT_EQ(Get("Coin"), "110");
-    EXPECT_FALSE(Offers(CLAIM));
-    EXPECT_TRUE(Offers(CHEST));
+    EXPECT_FALSE(OffersButton(CLAIM));
+    EXPECT_TRUE(OffersButton(CHEST));
 }
 
 TEST_F(DailyTasksTest, TheChestIsTakenWithItsGrantOnceADay) {
@@ -230,10 +230,10 @@ TEST_F(DailyTasksTest, TheChestIsTakenWithItsGrantOnceADay) {
 
     Relaunch();
     Open();
-    EXPECT_FALSE(Offers(CHEST));
+    EXPECT_FALSE(OffersButton(CHEST));
     Run("clock 86400\n wait 1");
     EndLevel(true);
-    EXPECT_TRUE(Offers(CHEST));
+    EXPECT_TRUE(OffersButton(CHEST));
 }
 
 TEST_F(DailyTasksTest, QuittingKeepsAnUnclaimedChestAndGrantsOneInFlight) {
@@ -246,7 +246,7 @@ TEST_F(DailyTasksTest, QuittingKeepsAnUnclaimedChestAndGrantsOneInFlight) {
     Relaunch();
     EXPECT_EQ(Get("Coin"), "600");
     Open();
-    EXPECT_FALSE(Offers(CHEST));
+    EXPECT_FALSE(OffersButton(CHEST));
 }
 
 TEST_F(DailyTasksTest, AChestClaimedAfterMidnightIsStillYesterdays) {
@@ -255,7 +255,7 @@ TEST_F(DailyTasksTest, AChestClaimedAfterMidnightIsStillYesterdays) {
     Open();
     EXPECT_EQ(Get("Coin"), "600");
     EndLevel(true);
-    EXPECT_TRUE(Offers(CHEST));
+    EXPECT_TRUE(OffersButton(CHEST));
 }
 
 TEST_F(DailyTasksTest, UnreadableDataLeavesAnEmptyPopupWithoutAChest) {
@@ -263,7 +263,7 @@ TEST_F(DailyTasksTest, UnreadableDataLeavesAnEmptyPopupWithoutAChest) {
     LaunchHome();
     Open();
     EXPECT_THAT(loggedErrors, testing::ElementsAre(testing::HasSubstr("daily_tasks.json")));
-    EXPECT_FALSE(Offers(CHEST));
+    EXPECT_FALSE(OffersButton(CHEST));
     Close();
     Play();
 }

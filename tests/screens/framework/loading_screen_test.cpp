@@ -13,7 +13,7 @@ TEST_F(LoadingScreenTest, TakesFourSecondsWithoutANetworkAndOpensALevelForANewPl
     Run("wait 0.6");
     EXPECT_EQ(State()["scene"], "MAIN");
     EXPECT_FALSE(Game().Shows("Loading"));
-    EXPECT_FALSE(Offers("UIManager.ShowBuyHeartView"));
+    EXPECT_FALSE(OffersButton("UIManager.ShowBuyHeartView"));
 }
 
 TEST_F(LoadingScreenTest, AReturningPlayerGoesHomeUnlessTheLevelIsLowEnough) {

@@ -24,7 +24,7 @@ TEST_F(HomeTest, ThePathNumbersTheComingLevelsAndMarksTheHardOnes) {
     EXPECT_EQ(PicturesShown("ui/node_purple"), 0);
 
     LaunchHome("set CurrentLevel 30\n set UnlockLevel 30");
-    EXPECT_TRUE(Shows("Super hard"));
+    EXPECT_TRUE(ShowsInLabel("Super hard"));
 }
 
 TEST_F(HomeTest, PlaySpendsOneLifeHoweverOftenItIsPressed) {
@@ -83,28 +83,28 @@ TEST_F(HomeTest, AGameClosedBeforeTheLevelIsInGetsTheLifeBackAtTheNextLaunch) {
 TEST_F(HomeTest, TheBarSlidesBetweenThePagesThatExist) {
     LaunchHome();
     Run("press NavBarBtn.OnClick#2\n wait 0.5");
-    EXPECT_TRUE(Shows("Coming Soon!"));
-    EXPECT_TRUE(Offers("HomeUI.OnPlayClick"));
+    EXPECT_TRUE(ShowsInLabel("Coming Soon!"));
+    EXPECT_TRUE(OffersButton("HomeUI.OnPlayClick"));
 
     Run("press NavBarBtn.OnClick#0\n wait 0.4\n press NavBarBtn.OnClick#1\n wait 0.5");
     EXPECT_EQ(HomeUI::Instance()->CurrentIndex(), HomeUI::SHOP_PAGE) << "the shop ignores presses for half a second";
-    EXPECT_TRUE(Offers("ShopView.OnClickClaimVideoCoin"));
-    EXPECT_FALSE(Offers("HomeUI.OnPlayClick"));
-    EXPECT_FALSE(Offers("ShopView.OnClickClose"));
+    EXPECT_TRUE(OffersButton("ShopView.OnClickClaimVideoCoin"));
+    EXPECT_FALSE(OffersButton("HomeUI.OnPlayClick"));
+    EXPECT_FALSE(OffersButton("ShopView.OnClickClose"));
 
     Run("press NavBarBtn.OnClick#1\n wait 0.5");
-    EXPECT_TRUE(Offers("HomeUI.OnPlayClick"));
-    EXPECT_FALSE(Offers("ShopView.OnClickClaimVideoCoin"));
+    EXPECT_TRUE(OffersButton("HomeUI.OnPlayClick"));
+    EXPECT_FALSE(OffersButton("ShopView.OnClickClaimVideoCoin"));
 }
 
 TEST_F(HomeTest, TheCoinCountersPlusStaysAwayWhileTheShopPageShows) {
     LaunchHome();
-    const auto plusShown = [&] { return Offers("UIManager.ShowBuyCoinPopup"); };
+    const auto plusShown = [&] { return OffersButton("UIManager.ShowBuyCoinPopup"); };
     EXPECT_TRUE(plusShown());
     Run("press NavBarBtn.OnClick#0\n wait 1");
     EXPECT_FALSE(plusShown());
     Run("press NavBarBtn.OnClick#2\n wait 0.5");
-    EXPECT_TRUE(Shows("Coming Soon!"));
+    EXPECT_TRUE(ShowsInLabel("Coming Soon!"));
     for (const char* again : {"NavBarBtn.OnClick#2", "NavBarBtn.OnClick#0", "UIManager.CallShowShopByCoinBtn"}) {
         Run(fmt::format("press {}\n wait 1", again));
         EXPECT_EQ(HomeUI::Instance()->CurrentIndex(), HomeUI::SHOP_PAGE) << again;

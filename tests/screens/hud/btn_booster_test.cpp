@@ -66,10 +66,10 @@ protected:
 
 TEST_F(BoosterTest, ALockedButtonOnlyTellsItsLevel) {
     Start("set BOOSTER_MOVE_COUNT 0", 12);
-    EXPECT_TRUE(Shows("Level 13"));
-    EXPECT_FALSE(Shows("Level 7"));
+    EXPECT_TRUE(ShowsLabel("Level 13"));
+    EXPECT_FALSE(ShowsLabel("Level 7"));
     Press(MOVE);
-    EXPECT_TRUE(Shows("Unlock at level 13"));
+    EXPECT_TRUE(ShowsLabel("Unlock at level 13"));
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
@@ -78,7 +78,7 @@ TEST_F(BoosterTest, TheSlotBoosterAddsOneSlotHoweverOftenItIsPressed) {
     PressTwiceInOneFrame("BtnBooster.OnClickBooster#0");
     EXPECT_EQ(State()["deck"].size(), 5u);
     EXPECT_EQ(Stock(SLOT), "1");
-    EXPECT_TRUE(Shows("Maximum deck reached!"));
+    EXPECT_TRUE(ShowsLabel("Maximum deck reached!"));
     EXPECT_FALSE(LooksUsable(SLOT));
     EXPECT_EQ(LoadedLevel()->BoosterCount(), 1);
     EXPECT_THAT(Resources("resource_spend"), ElementsAre("slot 1 in_level_0 use_booster"));
@@ -98,7 +98,7 @@ TEST_F(BoosterTest, AnArmedBoosterSilencesTheScreenUntilItIsPressedAgain) {
     Start("set userLives 3");
     Press(MOVE);
     Run("wait 1");
-    EXPECT_TRUE(Shows("Free Pick"));
+    EXPECT_TRUE(ShowsLabel("Free Pick"));
     Press(SLOT);
     Run("press GameUI.OnSettingClick\n press GameUI.OnClickHeartView\n press UIManager.CallShowShopByCoinBtn");
     EXPECT_THAT(Popups(), IsEmpty());
@@ -106,7 +106,7 @@ TEST_F(BoosterTest, AnArmedBoosterSilencesTheScreenUntilItIsPressedAgain) {
 
     Press(MOVE);
     Run("wait 1\n cell 1 0");
-    EXPECT_FALSE(Shows("Free Pick"));
+    EXPECT_FALSE(ShowsLabel("Free Pick"));
     EXPECT_EQ(State()["deck"][0], nullptr);
     EXPECT_THAT(Events("resource_spend"), IsEmpty());
     Run("press GameUI.OnSettingClick");
@@ -129,10 +129,10 @@ TEST_F(BoosterTest, TheMoveBoosterIsSpentByTheTapThatUsesIt) {
 TEST_F(BoosterTest, ABoosterWithNothingToActOnSaysSoAndStaysIdle) {
     Start();
     Press(SUPER);
-    EXPECT_TRUE(Shows("No shooters in deck to upgrade!"));
+    EXPECT_TRUE(ShowsLabel("No shooters in deck to upgrade!"));
     Run("cell 0 0\n cell 0 1\n wait 1");
     Press(MOVE);
-    EXPECT_TRUE(Shows("No movable shooters available!"));
+    EXPECT_TRUE(ShowsLabel("No movable shooters available!"));
     EXPECT_EQ(BtnBooster::BoosterInUse(), nullptr);
 }
 
@@ -175,13 +175,13 @@ TEST_P(OfferTest, CoinsBuyThreeOnce) {
     OpenOffer(type, fmt::format("set Coin {}", 2 * price + 5));
     EXPECT_EQ(State()["timeScale"], 0);
     PressTwiceInOneFrame("GetView.OnClickCoin");
-    EXPECT_TRUE(Shows("x3"));
+    EXPECT_TRUE(ShowsLabel("x3"));
     Run("wait 1.5");
 
     EXPECT_EQ(Get("Coin"), std::to_string(price + 5));
     EXPECT_EQ(Stock(type), "3");
-    EXPECT_TRUE(Shows("3"));
-    EXPECT_FALSE(Shows("x3"));
+    EXPECT_TRUE(ShowsLabel("3"));
+    EXPECT_FALSE(ShowsLabel("x3"));
     EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_EQ(State()["timeScale"], 1);
     EXPECT_THAT(Resources("resource_spend"), ElementsAre(fmt::format("coin {} in_level_0 buy_{}", price, name)));
@@ -194,7 +194,7 @@ TEST_P(OfferTest, CoinsBuyThreeOnce) {
 TEST_P(OfferTest, AnAdEarnsTheRemoteNumberOnce) {
     const auto& [type, name, price] = GetParam();
     OpenOffer(type, "set Coin 7\n remote booster_reward_nums 2");
-    EXPECT_TRUE(Shows("Get + 2"));
+    EXPECT_TRUE(ShowsLabel("Get + 2"));
     PressTwiceInOneFrame("GetView.OnClickReward");
     Run("until \"x2\"\n wait 10");
 

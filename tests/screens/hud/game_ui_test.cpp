@@ -25,13 +25,13 @@ protected:
 
 TEST_F(GameUITest, TheBarsFollowALevelFromItsStartToTheNext) {
     Start();
-    EXPECT_TRUE(Shows("Level 50"));
-    EXPECT_TRUE(Shows("0%"));
-    EXPECT_FALSE(Shows("Hard Level"));
+    EXPECT_TRUE(ShowsLabel("Level 50"));
+    EXPECT_TRUE(ShowsLabel("0%"));
+    EXPECT_FALSE(ShowsLabel("Hard Level"));
     EXPECT_THAT(Game().Buttons(), Not(Contains("GameUI.OnClickNextLevel")));
 
     Run("cell 0 0\n cell 1 0\n cell 1 1\n settle\n wait 2");
-    EXPECT_TRUE(Shows("43%"));
+    EXPECT_TRUE(ShowsLabel("43%"));
     EXPECT_FLOAT_EQ(Showing("ui/bar_fill")->FillAmount, 0.43f);
 
     Run("cell 0 1\n settle\n cell 0 2\n settle\n cell 0 3\n cell 0 4\n until WinView");
@@ -40,13 +40,13 @@ TEST_F(GameUITest, TheBarsFollowALevelFromItsStartToTheNext) {
 
     Run("press WinView.OnClickNextLevel\n until IncomingAdsView\n press IncomingAdsView.OnClickClose\n until \"Level "
         "51\"");
-    EXPECT_TRUE(Shows("0%"));
+    EXPECT_TRUE(ShowsLabel("0%"));
     EXPECT_EQ(Showing("ui/bar_fill")->FillAmount, 0);
 }
 
 TEST_F(GameUITest, TheAlternativeHudWritesTheLevelOnTwoLines) {
     Start("remote enable_alt_ui true");
-    EXPECT_TRUE(Shows("Lv 50"));
+    EXPECT_TRUE(ShowsLabel("Lv 50"));
     Press(BOOSTER_TYPE::SLOT);
     EXPECT_EQ(State()["deck"].size(), 5u);
 }
@@ -55,14 +55,14 @@ TEST_F(GameUITest, ADeveloperCanSkipALevel) {
     options.dev = true;
     Start();
     Run("press GameUI.OnClickNextLevel\n until playing");
-    EXPECT_TRUE(Shows("Level 51"));
+    EXPECT_TRUE(ShowsLabel("Level 51"));
 }
 
 TEST_F(GameUITest, AHardLevelShowsItsBannerForUnderTwoSeconds) {
     Run("set UnlockLevel 25\n launch\n until playing\n wait 1.7");
-    EXPECT_TRUE(Shows("Hard Level"));
+    EXPECT_TRUE(ShowsLabel("Hard Level"));
     Run("wait 0.2");
-    EXPECT_FALSE(Shows("Hard Level"));
+    EXPECT_FALSE(ShowsLabel("Hard Level"));
 }
 
 TEST_F(GameUITest, TheSpeedButtonDoublesTheBeltAndReportsOnlyThat) {
@@ -70,10 +70,10 @@ TEST_F(GameUITest, TheSpeedButtonDoublesTheBeltAndReportsOnlyThat) {
     Start();
     const double speed = State()["beltSpeed"];
     Run("press SpeedUpBtn.OnClick");
-    EXPECT_TRUE(Shows("x2"));
+    EXPECT_TRUE(ShowsLabel("x2"));
     EXPECT_EQ(State()["beltSpeed"], 2 * speed);
     Run("press SpeedUpBtn.OnClick");
-    EXPECT_TRUE(Shows("x1"));
+    EXPECT_TRUE(ShowsLabel("x1"));
     EXPECT_EQ(Events("double_speed_level_50").size(), 1u);
 }
 
@@ -97,10 +97,10 @@ TEST_F(GameUITest, RandomPraiseNeverRepeatsAndLeavesTheHighestForLast) {
 
 TEST_F(GameUITest, TheLivesCountDownToTheNextAndOpenTheirPopup) {
     Start();
-    EXPECT_TRUE(Shows("Full"));
+    EXPECT_TRUE(ShowsLabel("Full"));
     LivesManager::UpdateLives(-1, "test", "test");
     Run("until \"29:55\"");
-    EXPECT_TRUE(Shows("4"));
+    EXPECT_TRUE(ShowsLabel("4"));
     Run("press GameUI.OnClickHeartView");
     EXPECT_THAT(Popups(), ElementsAre("BuyHeartView"));
 }
@@ -109,13 +109,13 @@ TEST_F(GameUITest, InfiniteLivesShowAsDaysThenAsACountdownAndEnd) {
     Start();
     LivesManager::Instance()->AddInfinityTime(36);
     Run("wait 2");
-    EXPECT_TRUE(Shows("2 Days"));
-    EXPECT_FALSE(Shows("5"));
+    EXPECT_TRUE(ShowsLabel("2 Days"));
+    EXPECT_FALSE(ShowsLabel("5"));
     EXPECT_TRUE(Showing("ui/heart_infinite"));
 
     Run("focus off\n clock 122400\n focus on\n until \"01:59:50\"\n clock 7200\n wait 2");
-    EXPECT_TRUE(Shows("Full"));
-    EXPECT_TRUE(Shows("5"));
+    EXPECT_TRUE(ShowsLabel("Full"));
+    EXPECT_TRUE(ShowsLabel("5"));
 }
 
 // The clock set back an hour in play, with no change of focus: the timers go on from the moment it was seen.
@@ -154,12 +154,12 @@ TEST_F(GameUITest, TheTopBarMakesWayForADailyTaskAndComesBack) {
     GameUI::Instance()->PrepareCompleteDailyTask();
     Run("wait 1");
     EXPECT_TRUE(UIManager::Instance()->IsInputBlocked());
-    EXPECT_TRUE(Shows("Daily task done!"));
-    EXPECT_FALSE(Shows("Level 50"));
+    EXPECT_TRUE(ShowsLabel("Daily task done!"));
+    EXPECT_FALSE(ShowsLabel("Level 50"));
 
     Run("wait 1");
     EXPECT_FALSE(UIManager::Instance()->IsInputBlocked());
-    EXPECT_FALSE(Shows("Daily task done!"));
+    EXPECT_FALSE(ShowsLabel("Daily task done!"));
     EXPECT_EQ(Game().ButtonPlace("GameUI.OnSettingClick"), settings);
 }
 

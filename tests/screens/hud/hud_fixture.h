@@ -25,9 +25,7 @@ protected:
     void Press(BOOSTER_TYPE type) { Game().Press(fmt::format("BtnBooster.OnClickBooster#{}", static_cast<int>(type))); }
     std::string Stock(BOOSTER_TYPE type) { return Get(fmt::format("BOOSTER_{}_COUNT", ToString(type))); }
 
-    nlohmann::json State() { return nlohmann::json::parse(Run("state")); }
     std::vector<std::string> Popups() { return State()["popups"]; }
-    bool Shows(std::string_view text) { return std::ranges::count(Game().Texts(), text) > 0; }
 };
 
 }  // namespace tindrel

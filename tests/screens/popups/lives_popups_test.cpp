@@ -46,7 +46,7 @@ TEST_F(LivesPopupsTest, ARetryCostsOneLifeAndGoingHomeNone) {
     EXPECT_EQ(HeartsOnLoseView(), 3);
     Run("press LoseView.OnHomeClick\n until home");
     EXPECT_EQ(LivesManager::Lives(), 3);
-    EXPECT_TRUE(Offers("UIManager.ShowBuyHeartView"));
+    EXPECT_TRUE(OffersButton("UIManager.ShowBuyHeartView"));
     EXPECT_THAT(LevelEnds(), ElementsAre("hard/lose/no_more_spaces/0", "hard/lose/no_more_spaces/0"));
     EXPECT_EQ(Sent("lose_level_20"), 2);
     EXPECT_EQ(Sent("out_of_heart_level_20"), 0);
@@ -151,7 +151,7 @@ TEST_F(LivesPopupsTest, FromTheTopBarLivesAreToppedUpButNeverPastFull) {
     UserData::SetCoin(899);
     Run("press BuyHeartView.OnBuyHeartClick\n wait 2");
     EXPECT_THAT(Open(), IsEmpty());
-    EXPECT_TRUE(Offers("ShopView.OnClickClaimVideoCoin"));
+    EXPECT_TRUE(OffersButton("ShopView.OnClickClaimVideoCoin"));
 }
 
 /// A button of the level that opens the popup, and the popup.

@@ -22,7 +22,7 @@ bool PopupFixture::PressWhilePoppingIn(std::string_view button, const Popup& pop
     constexpr float AT_REST_PIXELS = 6;
     std::optional<Vec2> last;
     for (; !popup.IsAllowClick; Game().RunFrames()) {
-        if (!Offers(button)) continue;
+        if (!OffersButton(button)) continue;
         const Vec2 place = Game().ButtonPlace(button);
         if (last && glm::distance(place, *last) < AT_REST_PIXELS) {
             Input::Get().Post({.kind = PointerEvent::Kind::DOWN, .position = place});

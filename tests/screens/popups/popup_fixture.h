@@ -32,8 +32,6 @@ protected:
         return names;
     }
 
-    nlohmann::json State() { return nlohmann::json::parse(Run("state")); }
-    bool Offers(std::string_view button) { return std::ranges::count(Game().Buttons(), button) > 0; }
     int Sent(std::string_view event) { return static_cast<int>(Events(event).size()); }
 
     /// For each event of that name, the values of those parameters with a slash between them.

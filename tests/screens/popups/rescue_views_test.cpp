@@ -80,9 +80,9 @@ TEST_F(RescueViewTest, WhileTheBoardIsLookedAtNothingElseWorks) {
 
 TEST_F(RescueViewTest, RemoteValuesTakeAwayTheAdAndTheLook) {
     RunOutOfSpace("remote reward_in_no_space false\n remote see_the_board false");
-    EXPECT_FALSE(Offers("NoSpaceView.OnAdClick"));
-    EXPECT_FALSE(Offers("NoSpaceView.OnHoldView"));
-    EXPECT_TRUE(Offers("NoSpaceView.OnUseCoinClick"));
+    EXPECT_FALSE(OffersButton("NoSpaceView.OnAdClick"));
+    EXPECT_FALSE(OffersButton("NoSpaceView.OnHoldView"));
+    EXPECT_TRUE(OffersButton("NoSpaceView.OnUseCoinClick"));
 }
 
 TEST_F(RescueViewTest, AStuckBoardIsGivenOneFreeTurn) {

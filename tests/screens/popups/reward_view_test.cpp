@@ -21,8 +21,8 @@ protected:
     void Show(std::vector<ChestReward> rewards) {
         UIManager::Instance()->ShowRewardView(std::move(rewards));
         Run("until RewardView");
-        EXPECT_FALSE(Offers(CLAIM)) << "not before the chest has opened";
-        Game().Await([&] { return Offers(CLAIM); }, "the claim button");
+        EXPECT_FALSE(OffersButton(CLAIM)) << "not before the chest has opened";
+        Game().Await([&] { return OffersButton(CLAIM); }, "the claim button");
     }
 
     void Claim(std::vector<ChestReward> rewards) {

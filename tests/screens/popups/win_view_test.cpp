@@ -34,7 +34,7 @@ TEST_F(WinViewTest, ANewPlayerWinsTheFirstLevelAndGoesOnToTheSecond) {
     Run("launch\n until playing");
     const int coins = UserData::Coin();
     Run("solve");
-    EXPECT_FALSE(Offers("WinView.OnClickClaimReward"));
+    EXPECT_FALSE(OffersButton("WinView.OnClickClaimReward"));
 
     Run("press WinView.OnClickNextLevel\n wait 1.4");
     EXPECT_EQ(UserData::Coin(), coins);
@@ -91,7 +91,7 @@ TEST_F(WinViewTest, AClaimPressedAsThePopupComesUpIsOneClaimOrNone) {
     GameController::Instance()->WinGame();
     PressDuringEntrance("WinView.OnClickNextLevel");
     Run("until WinView");
-    if (Offers("WinView.OnClickNextLevel")) Run("press WinView.OnClickNextLevel");
+    if (OffersButton("WinView.OnClickNextLevel")) Run("press WinView.OnClickNextLevel");
     Run("until IncomingAdsView\n press IncomingAdsView.OnClickClose\n until playing");
     EXPECT_EQ(UserData::Coin(), 40);
     EXPECT_EQ(Sent("claim_gold_normal_level_10"), 1);
@@ -100,7 +100,7 @@ TEST_F(WinViewTest, AClaimPressedAsThePopupComesUpIsOneClaimOrNone) {
     GameController::Instance()->WinGame();
     PressDuringEntrance("WinView.OnClickClaimReward");
     Run("until WinView");
-    if (Offers("WinView.OnClickClaimReward")) Run("press WinView.OnClickClaimReward");
+    if (OffersButton("WinView.OnClickClaimReward")) Run("press WinView.OnClickClaimReward");
     Run("until playing");
     EXPECT_EQ(UserData::Coin(), 120);
     EXPECT_EQ(Sent("claim_gold_ad_level_11"), 1);

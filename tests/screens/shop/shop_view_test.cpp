@@ -31,14 +31,14 @@ TEST_F(ShopTest, FreeCoinsComeOnceInAQuarterOfAnHour) {
     WatchFreeCoins();
     EXPECT_EQ(Get("Coin"), "300");
     EXPECT_THAT(Run("events"), HasSubstr("home_shop"));
-    EXPECT_TRUE(Shows("15:00") || Shows("14:59")) << "the whole wait";
+    EXPECT_TRUE(ShowsInLabel("15:00") || ShowsInLabel("14:59")) << "the whole wait";
     EXPECT_EQ(Badges(), 0);
 
     Run("clock 630");
     Relaunch();
     OpenPage();
     PressFreeCoins();
-    EXPECT_TRUE(Shows("Please wait 05 Minutes!")) << "4 minutes and a half, rounded up";
+    EXPECT_TRUE(ShowsInLabel("Please wait 05 Minutes!")) << "4 minutes and a half, rounded up";
     EXPECT_EQ(Services().ads.shows.size(), 1u);
 
     Run("until \"00:01\"\n wait 2.1");
@@ -65,7 +65,7 @@ TEST_F(ShopTest, TheCoinsPopupAndTheShopShareOneWait) {
     EXPECT_EQ(Badges(), 0);
     OpenPage();
     PressFreeCoins();
-    EXPECT_TRUE(Shows("Please wait 15 Minutes!"));
+    EXPECT_TRUE(ShowsInLabel("Please wait 15 Minutes!"));
 
     Run("clock 900\n wait 3");
     WatchFreeCoins();
@@ -86,12 +86,12 @@ TEST_F(ShopTest, TheLastMinuteOfTheWaitReadsAsOne) {
     for (const auto& [left, countdown] : {std::pair{29.5, "00:30"}, {0.5, "00:01"}}) {
         Run("wait 5");
         Run(fmt::format("clock {}\n wait 0.05", secondsTo() - left - 0.05));
-        EXPECT_TRUE(Shows(countdown)) << left << " s left";
+        EXPECT_TRUE(ShowsInLabel(countdown)) << left << " s left";
         PressFreeCoins();
-        EXPECT_TRUE(Shows("Please wait 01 Minutes!")) << left << " s left";
+        EXPECT_TRUE(ShowsInLabel("Please wait 01 Minutes!")) << left << " s left";
     }
     Run("wait 0.5");
-    EXPECT_TRUE(Shows("Get"));
+    EXPECT_TRUE(ShowsInLabel("Get"));
 }
 
 // A claim that lies ahead of the clock was made before the clock was set back. What is left is then the whole wait,
@@ -101,9 +101,9 @@ TEST_F(ShopTest, AClockSetBackRestartsTheWaitAndNeverLengthensIt) {
     OpenPage();
     WatchFreeCoins();
     Run("clock -86400\n wait 1");
-    EXPECT_TRUE(Shows("14:5"));
+    EXPECT_TRUE(ShowsInLabel("14:5"));
     PressFreeCoins();
-    EXPECT_TRUE(Shows("Please wait 15 Minutes!"));
+    EXPECT_TRUE(ShowsInLabel("Please wait 15 Minutes!"));
 
     Relaunch();
     OpenPage();
@@ -113,8 +113,8 @@ TEST_F(ShopTest, AClockSetBackRestartsTheWaitAndNeverLengthensIt) {
     EXPECT_EQ(Get("Coin"), "500");
 
     Run("clock -600\n wait 1");
-    EXPECT_TRUE(Shows("14:5"));
-    EXPECT_FALSE(Shows("24:5"));
+    EXPECT_TRUE(ShowsInLabel("14:5"));
+    EXPECT_FALSE(ShowsInLabel("24:5"));
 }
 
 TEST_F(ShopTest, TheCoinCounterLeadsToThePageAlsoFromTheDailyTasks) {
