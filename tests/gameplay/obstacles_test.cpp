@@ -39,6 +39,17 @@ protected:
     }
 
     std::vector<std::string> events;
+
+    /// The deck keeps room throughout, so a look has only the shooter's own state to tell.
+    static void ExpectLooksAsTapsGo(const std::string& when) {
+        for (GridElement* element : LevelPlay::BoardElements()) {
+            if (!element->Shooter()) continue;
+            const bool isTaken = InputManager::IsAccepted(*element, false) &&
+                                 InputManager::Instance()->TryRaycastElement(
+                                     LevelPlay::CellPlace(LevelPlay::CellOf(*element))) == element;
+            EXPECT_EQ(element->Shooter()->IsOpened(), isTaken) << when << ": " << element->Self().Name;
+        }
+    }
 };
 
 TEST_F(ObstaclesTest, AHiddenShooterShowsWhenANeighbourLeaves) {
@@ -94,19 +105,7 @@ void PrintTo(const LookCase& look, std::ostream* out) {
     *out << look.name;
 }
 
-class ShooterLookTest : public ObstaclesTest, public testing::WithParamInterface<LookCase> {
-protected:
-    /// The deck keeps room throughout, so a look has only the shooter's own state to tell.
-    static void ExpectLooksAsTapsGo(const std::string& when) {
-        for (GridElement* element : LevelPlay::BoardElements()) {
-            if (!element->Shooter()) continue;
-            const bool isTaken = InputManager::IsAccepted(*element, false) &&
-                                 InputManager::Instance()->TryRaycastElement(
-                                     LevelPlay::CellPlace(LevelPlay::CellOf(*element))) == element;
-            EXPECT_EQ(element->Shooter()->IsOpened(), isTaken) << when << ": " << element->Self().Name;
-        }
-    }
-};
+class ShooterLookTest : public ObstaclesTest, public testing::WithParamInterface<LookCase> {};
 
 TEST_P(ShooterLookTest, AShooterLooksChoosableExactlyWhenATapWouldTakeIt) {
     Sketch level = GetParam().level;
@@ -130,6 +129,18 @@ INSTANTIATE_TEST_SUITE_P(, ShooterLookTest, testing::ValuesIn(LOOK_CASES),
                              std::ranges::replace(name, ' ', '_');
                              return name;
                          });
+
+TEST_F(ObstaclesTest, AShooterStillComingOutOfATunnelStaysAsleepWhileAnotherIsChosen) {
+    Play({.board = {"Re Ye Pu", "up:Gr .. .."}, .slots = 5});
+    ASSERT_TRUE(Tap(0, 0));
+    ASSERT_TRUE(Tap(0, 1));
+    for (int frame = 0; frame < 30; ++frame) {
+        ExpectLooksAsTapsGo(fmt::format("{} frames after the second tap", frame));
+        Game().RunFrames();
+    }
+    EXPECT_TRUE(IsAwake(0, 0));
+    EXPECT_TRUE(Tap(0, 0));
+}
 
 TEST_F(ObstaclesTest, IceThawsOnTheLastBulletOfItsCountInEitherLook) {
     for (const char* isAmber : {"false", "true"}) {

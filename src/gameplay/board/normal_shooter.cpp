@@ -22,7 +22,8 @@ void NormalShooter::Arrive() {
 }
 
 void NormalShooter::HandleShooterSelected(GridElement* /*element*/) {
-    if (!IsChoosable()) return;
+    // One still coming out of a tunnel wakes when it has arrived.
+    if (!Collider().Enabled() || !IsChoosable()) return;
     BecomeReady();
     RaiseLink();
 }
