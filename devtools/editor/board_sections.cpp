@@ -13,7 +13,6 @@ constexpr int TILES_PER_LINE = 5;
 constexpr float TILE_GAP = 6;
 constexpr float QUEUE_CHIP = 22;
 constexpr float DIRECTION_WIDTH = 72;
-constexpr int ICE_STEP = 25;
 
 struct ToolTile {
     const char* label;
@@ -23,22 +22,26 @@ struct ToolTile {
     ElementKind kind = ElementKind::NORMAL;
 };
 
-constexpr ToolTile TILES[] = {
-    {"Piglet", "ui/piglet_pink", "Click or drag on the board. The right button erases."},
-    {"Wall", "board/wall", "Piglets must find their way round it.", Tool::PAINT, ElementKind::WALL},
-    {"Tunnel", "ui/preview_tunnel", "Click it again to add a piglet to its queue.", Tool::PAINT, ElementKind::TUNNEL},
-    {"Hidden", "ui/preview_hidden", "Shows its colour when a neighbour leaves.", Tool::PAINT, ElementKind::HIDDEN},
-    {"Ice", "ui/preview_ice", "Thaws as bullets are fired.", Tool::PAINT, ElementKind::ICE},
-    {"Box", "ui/preview_box", "Opens as other piglets are chosen.", Tool::PAINT, ElementKind::BOX},
-    {"Chain", "board/chain", "A piglet of the chain's colour frees it.", Tool::PAINT, ElementKind::CHAIN},
-    {"Zip bag", "ui/preview_zip_bag", "Opens or shuts on every tap.", Tool::PAINT, ElementKind::ZIP},
-    {"Rainbow", "board/rainbow_coat", "Shows its colour only once it is chosen.", Tool::PAINT, ElementKind::RAINBOW},
+/// After a brush for every kind of element.
+constexpr ToolTile TOOL_TILES[] = {
     {"Pair", "ui/preview_link", "Click two neighbours, or one of a pair to part it.", Tool::PAIR},
     {"Lock", "ui/preview_lock", "Click the key's piglet, then the lock's.", Tool::LOCK},
     {"Select", "ui/hand", "Click a cell to set its values.", Tool::SELECT},
     {"Erase", "ui/close", "Click or drag on the board.", Tool::ERASE},
     {"Reshape", "ui/restart", "Drag the markers of the loop.", Tool::RESHAPE},
 };
+
+const std::vector<ToolTile>& Tiles() {
+    static const std::vector<ToolTile> tiles = [] {
+        std::vector<ToolTile> all;
+        for (const ElementKindRow& row : ElementKinds()) {
+            all.push_back({row.brush.label, row.brush.picture, row.brush.hint, Tool::PAINT, row.kind});
+        }
+        all.insert(all.end(), std::begin(TOOL_TILES), std::end(TOOL_TILES));
+        return all;
+    }();
+    return tiles;
+}
 
 void PickColor(Gui& gui, const char* id, COLOR& color) {
     color = gui.Colors(id, [&color](COLOR other) { return other == color; }).value_or(color);
@@ -76,13 +79,13 @@ void EditTunnel(Gui& gui, LevelElement& tunnel) {
 void EditShooter(Gui& gui, LevelFile& level, LevelElement& shooter) {
     Gui::Caption("Colour");
     PickColor(gui, "Colour", shooter.color);
-    if (shooter.kind == ElementKind::ICE) EditCounter("Bullets", shooter.count, ICE_STEP);
-    if (shooter.kind == ElementKind::BOX) EditCounter("Choices", shooter.count, 1);
-    if (shooter.kind == ElementKind::CHAIN) {
+    const ElementKindRow& kind = RowOf(shooter.kind);
+    if (kind.setting == KindSetting::COUNT) EditCounter(kind.countCaption, shooter.count, kind.countStep);
+    if (kind.setting == KindSetting::CHAIN_COLOR) {
         Gui::Caption("Freed by");
         PickColor(gui, "Freed by", shooter.chainColor);
     }
-    if (shooter.kind == ElementKind::ZIP) {
+    if (kind.setting == KindSetting::OPEN_OR_SHUT) {
         Gui::Caption("Bag");
         ImGui::Checkbox("Starts open", &shooter.isUnzipped);
     }
@@ -99,7 +102,7 @@ void BrushSection(Gui& gui, Brush& brush) {
     Gui::Heading("Brush");
     const char* hint = "";
     int column = 0;
-    for (const ToolTile& tile : TILES) {
+    for (const ToolTile& tile : Tiles()) {
         if (column++ % TILES_PER_LINE != 0) ImGui::SameLine(0, TILE_GAP);
         const bool isChosen = brush.tool == tile.tool && (tile.tool != Tool::PAINT || brush.kind == tile.kind);
         if (isChosen) hint = tile.hint;
@@ -119,8 +122,8 @@ void CellSection(Gui& gui, const Brush& brush, Design& design) {
         Gui::Paragraph(Gui::FAINT, "Paint or select a cell to set its values.");
         return;
     }
-    const auto* tile = std::ranges::find(TILES, element->kind, &ToolTile::kind);
-    Gui::Heading(fmt::format("{} at row {}, column {}", tile->label, element->cell.row, element->cell.column).c_str());
+    const char* label = RowOf(element->kind).brush.label;
+    Gui::Heading(fmt::format("{} at row {}, column {}", label, element->cell.row, element->cell.column).c_str());
     if (element->kind == ElementKind::TUNNEL) EditTunnel(gui, *element);
     if (element->IsShooter()) EditShooter(gui, design.level, *element);
 }

@@ -7,9 +7,6 @@
 namespace tindrel {
 namespace {
 
-constexpr int NEW_ICE_BULLETS = 100;
-constexpr int NEW_BOX_CHOICES = 3;
-
 /// How many markers on either side follow one that is pulled.
 constexpr int PULL_REACH = 3;
 constexpr float MARKER_STEPS_PER_UNIT = 1000;
@@ -25,10 +22,13 @@ Configs::COLOR AnotherColor(const LevelFile& level, Configs::COLOR color) {
 LevelElement NewElement(const LevelFile& level, ElementKind kind, Cell cell, Configs::COLOR color) {
     LevelElement element{.kind = kind, .cell = cell};
     if (element.IsShooter()) element.color = color;
-    if (kind == ElementKind::ICE) element.count = NEW_ICE_BULLETS;
-    if (kind == ElementKind::BOX) element.count = NEW_BOX_CHOICES;
-    if (kind == ElementKind::CHAIN) element.chainColor = AnotherColor(level, color);
-    if (kind == ElementKind::TUNNEL) element.queue = {color};
+    switch (RowOf(kind).setting) {
+        case KindSetting::COUNT: element.count = RowOf(kind).newCount; break;
+        case KindSetting::CHAIN_COLOR: element.chainColor = AnotherColor(level, color); break;
+        case KindSetting::QUEUE: element.queue = {color}; break;
+        case KindSetting::NONE:
+        case KindSetting::OPEN_OR_SHUT: break;
+    }
     return element;
 }
 

@@ -97,7 +97,7 @@ void Design::Erase(Cell cell) {
 
 bool Design::CanTie(Cell cell) const {
     const LevelElement* element = level.At(cell);
-    return element && element->IsShooter() && element->kind != ElementKind::BOX;
+    return element && RowOf(element->kind).takesTies;
 }
 
 bool Design::RemovePair(Cell end) {

@@ -18,18 +18,7 @@ constexpr int GROUP_ROWS = Configs::MAX_BLOCK_ROW_IN_GROUP;
 constexpr std::size_t MIN_LOOP_MARKERS = 3;
 
 CellType CellTypeOf(ElementKind kind) {
-    switch (kind) {
-        case ElementKind::WALL: return CellType::Wall;
-        case ElementKind::TUNNEL: return CellType::Tunel;
-        case ElementKind::HIDDEN: return CellType::BlindShooter;
-        case ElementKind::ICE: return CellType::IceShooter;
-        case ElementKind::BOX: return CellType::BlockShooter;
-        case ElementKind::CHAIN: return CellType::Chain;
-        case ElementKind::ZIP: return CellType::ZipShooter;
-        case ElementKind::RAINBOW: return CellType::RainBow;
-        case ElementKind::NORMAL: break;
-    }
-    return CellType::Shooter;
+    return ParseEnum<CellType>(RowOf(kind).cellType).value_or(CellType::Shooter);
 }
 
 /// A node that is switched off, so that nothing built on it comes to life, and that goes with this.

@@ -10,18 +10,15 @@ bool Holds(const LevelFile& level, Feature feature) {
         return std::ranges::count(level.elements, kind, &LevelElement::kind) > 0;
     };
     switch (feature) {
-        case Feature::HIDDEN: return has(ElementKind::HIDDEN);
-        case Feature::TUNNEL: return has(ElementKind::TUNNEL);
-        case Feature::ICE: return has(ElementKind::ICE);
         case Feature::PAIR: return !level.pairs.empty();
         case Feature::HIDDEN_ROWS: return std::ranges::any_of(level.groups, &BulletData::IsHidden);
         case Feature::LOCK: return !level.locks.empty();
-        case Feature::BOX: return has(ElementKind::BOX);
-        case Feature::ZIP: return has(ElementKind::ZIP);
-        case Feature::CHAIN: return has(ElementKind::CHAIN);
-        case Feature::RAINBOW: return has(ElementKind::RAINBOW);
+        default: {
+            // The others are kinds of element, and have the kind's name.
+            const std::optional<ElementKind> kind = ParseEnum<ElementKind>(ToString(feature));
+            return kind && has(*kind);
+        }
     }
-    return false;
 }
 
 }  // namespace

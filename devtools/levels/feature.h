@@ -7,6 +7,7 @@
 namespace tindrel {
 
 /// The kinds of thing that a level can hold beside plain shooters and walls, in the order that a player meets them.
+/// One that is a kind of element bears the kind's name.
 enum class Feature { HIDDEN, TUNNEL, ICE, PAIR, HIDDEN_ROWS, LOCK, BOX, ZIP, CHAIN, RAINBOW };
 std::span<const EnumName<Feature>> EnumNames(Feature);
 

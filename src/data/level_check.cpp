@@ -66,7 +66,8 @@ private:
         }
         if (_level.At(cell) != &element) Refuse("two elements stand at {}", Describe(cell));
         if (element.IsShooter() && !IsPaint(element.color)) Refuse("{} has no colour", name);
-        if (element.kind == ElementKind::CHAIN && !IsPaint(element.chainColor)) Refuse("{} has no chain colour", name);
+        if (RowOf(element.kind).setting == KindSetting::CHAIN_COLOR && !IsPaint(element.chainColor))
+            Refuse("{} has no chain colour", name);
         CheckRange("the counter of " + name, element.count, 0, LevelFile::MAX_COUNTER);
         if (element.kind != ElementKind::TUNNEL) return;
 
@@ -79,8 +80,8 @@ private:
     /// One end of a pair, or of a key and lock. A shooter carries at most one of each, and a boxed one neither.
     void CheckEnd(std::string_view what, Cell cell, std::vector<Cell>& taken) const {
         if (!IsShooter(cell)) Refuse("a {} lacks its partner: no shooter stands at {}", what, Describe(cell));
-        if (_level.At(cell)->kind == ElementKind::BOX)
-            Refuse("the box at {} cannot be part of a {}", Describe(cell), what);
+        if (const ElementKind kind = _level.At(cell)->kind; !RowOf(kind).takesTies)
+            Refuse("the {} at {} cannot be part of a {}", ToString(kind), Describe(cell), what);
         if (std::ranges::count(taken, cell) > 0) Refuse("the shooter at {} is in a {} twice", Describe(cell), what);
         taken.push_back(cell);
     }

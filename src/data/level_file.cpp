@@ -20,15 +20,6 @@ bool Cell::Touches(Cell other) const {
     return std::abs(row - other.row) + std::abs(column - other.column) == 1;
 }
 
-std::span<const EnumName<ElementKind>> EnumNames(ElementKind) {
-    using enum ElementKind;
-    static constexpr EnumName<ElementKind> NAMES[] = {
-        {NORMAL, "normal"}, {WALL, "wall"},   {TUNNEL, "tunnel"}, {HIDDEN, "hidden"},   {ICE, "ice"},
-        {BOX, "box"},       {CHAIN, "chain"}, {ZIP, "zip"},       {RAINBOW, "rainbow"},
-    };
-    return NAMES;
-}
-
 GridData LevelElement::ToGridData() const {
     GridData data(cell.row, cell.column);
     if (IsShooter()) data.shooterData = ShooterData{color};

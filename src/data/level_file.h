@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/data_error.h"
+#include "data/element_kinds.h"
 #include "data/grid_data.h"
 #include "data/level_data.h"
 
@@ -22,14 +23,11 @@ struct Cell {
     int column = 0;
 };
 
-enum class ElementKind { NORMAL, WALL, TUNNEL, HIDDEN, ICE, BOX, CHAIN, ZIP, RAINBOW };
-std::span<const EnumName<ElementKind>> EnumNames(ElementKind);
-
 /// What stands on one cell when the level starts. A field that the kind does not use keeps its default.
 struct LevelElement {
     bool operator==(const LevelElement&) const = default;
 
-    bool IsShooter() const { return kind != ElementKind::WALL && kind != ElementKind::TUNNEL; }
+    bool IsShooter() const { return RowOf(kind).isShooter; }
     /// The cell, with a colour record for a shooter.
     GridData ToGridData() const;
 

@@ -47,21 +47,22 @@ std::optional<LevelElement> ParseTunnel(TunelDirection direction, std::string_vi
 
 /// Reads what follows the "=" of a shooter's word.
 bool ParseSetting(std::string_view setting, LevelElement& shooter) {
-    switch (shooter.kind) {
-        case ElementKind::ICE:
-        case ElementKind::BOX: {
+    switch (RowOf(shooter.kind).setting) {
+        case KindSetting::COUNT: {
             const char* last = setting.data() + setting.size();
             const std::from_chars_result result = std::from_chars(setting.data(), last, shooter.count);
             return result.ec == std::errc{} && result.ptr == last;
         }
-        case ElementKind::CHAIN:
+        case KindSetting::CHAIN_COLOR:
             shooter.chainColor = ParseColor(setting).value_or(COLOR::NONE);
             return shooter.chainColor != COLOR::NONE;
-        case ElementKind::ZIP:
+        case KindSetting::OPEN_OR_SHUT:
             shooter.isUnzipped = setting == OPEN_BAG;
             return setting == OPEN_BAG || setting == SHUT_BAG;
-        default: return shooter.IsShooter() && setting.empty();
+        case KindSetting::NONE:
+        case KindSetting::QUEUE: break;
     }
+    return shooter.IsShooter() && setting.empty();
 }
 
 std::string FormatTunnel(const LevelElement& tunnel) {
@@ -90,13 +91,14 @@ std::string Format(const LevelElement& element) {
     if (element.kind == ElementKind::NORMAL) return std::string(Format(element.color));
 
     std::string word = fmt::format("{}:{}", Format(element.color), ToString(element.kind));
-    switch (element.kind) {
-        case ElementKind::ICE:
-        case ElementKind::BOX: return fmt::format("{}={}", word, element.count);
-        case ElementKind::CHAIN: return fmt::format("{}={}", word, Format(element.chainColor));
-        case ElementKind::ZIP: return fmt::format("{}={}", word, element.isUnzipped ? OPEN_BAG : SHUT_BAG);
-        default: return word;
+    switch (RowOf(element.kind).setting) {
+        case KindSetting::COUNT: return fmt::format("{}={}", word, element.count);
+        case KindSetting::CHAIN_COLOR: return fmt::format("{}={}", word, Format(element.chainColor));
+        case KindSetting::OPEN_OR_SHUT: return fmt::format("{}={}", word, element.isUnzipped ? OPEN_BAG : SHUT_BAG);
+        case KindSetting::NONE:
+        case KindSetting::QUEUE: break;
     }
+    return word;
 }
 
 std::string Format(const BulletData& group) {

@@ -27,19 +27,7 @@ bool IsShooterKind(CellType kind) {
 
 /// Empty for a kind of shooter that keeps its name.
 std::string_view NamePrefix(const GridElement* shooter) {
-    if (!shooter) return {};
-    switch (shooter->Kind()) {
-        case ElementKind::RAINBOW: return "RainbowShooter_ ";
-        case ElementKind::HIDDEN: return "Hidden_ _";
-        case ElementKind::ICE: return "Ice _";
-        case ElementKind::NORMAL: return "Shooter_ ";
-        case ElementKind::BOX: return "Block ";
-        case ElementKind::CHAIN: return "ChainShooter_ ";
-        case ElementKind::WALL:
-        case ElementKind::TUNNEL:
-        case ElementKind::ZIP: break;
-    }
-    return {};
+    return shooter ? RowOf(shooter->Kind()).dealtNamePrefix : std::string_view{};
 }
 
 void AssignColor(ShooterController& shooter, COLOR color) {

@@ -43,6 +43,9 @@ TEST_F(LevelTemplateTest, GridFollowsTheFilesListing) {
     for (const GridElement* element : Grid().GridElements)
         built.push_back({element->gridData.row, element->gridData.column});
     EXPECT_EQ(built, listed);
+    for (const LevelElement& element : ListElements(file)) {
+        EXPECT_EQ(Grid().ElementAt(element.ToGridData())->Kind(), element.kind) << ToString(element.kind);
+    }
     EXPECT_EQ(Level().Shooters().size(), file.ShooterColors().size());
     EXPECT_EQ(Level().Self().Get<RecordedSolution>()->Taps, file.solution);
 }

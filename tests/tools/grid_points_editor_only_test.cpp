@@ -23,14 +23,11 @@ protected:
         root.SetActive(false);
         points.gridController = grid;
         points.levelController = level;
-        for (const auto& [type, kind] : std::map<CellType, ElementKind>{{CellType::Shooter, ElementKind::NORMAL},
-                                                                        {CellType::Wall, ElementKind::WALL},
-                                                                        {CellType::IceShooter, ElementKind::ICE},
-                                                                        {CellType::BlindShooter, ElementKind::HIDDEN},
-                                                                        {CellType::BlockShooter, ElementKind::BOX},
-                                                                        {CellType::ZipShooter, ElementKind::ZIP},
-                                                                        {CellType::Chain, ElementKind::CHAIN},
-                                                                        {CellType::RainBow, ElementKind::RAINBOW}}) {
+        // The tunnel would need a queue.
+        for (const ElementKindRow& row : ElementKinds()) {
+            if (row.kind == ElementKind::TUNNEL) continue;
+            const ElementKind kind = row.kind;
+            const CellType type = ParseEnum<CellType>(row.cellType).value();
             const LevelElement element{.kind = kind, .color = COLOR::GRAY, .chainColor = COLOR::GRAY};
             points.templates[type] = [element](Node& node) { BuildElement(node, element); };
         }

@@ -1,0 +1,104 @@
+#include "data/element_kinds.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace tindrel {
+namespace {
+
+using enum ElementKind;
+
+constexpr ElementKindRow ROWS[] = {
+    {.kind = NORMAL,
+     .name = "normal",
+     .brush = {"Piglet", "ui/piglet_pink", "Click or drag on the board. The right button erases."},
+     .cellType = "Shooter",
+     .dealtNamePrefix = "Shooter_ "},
+    {.kind = WALL,
+     .name = "wall",
+     .isShooter = false,
+     .takesTies = false,
+     .brush = {"Wall", "board/wall", "Piglets must find their way round it."},
+     .cellType = "Wall"},
+    {.kind = TUNNEL,
+     .name = "tunnel",
+     .isShooter = false,
+     .takesTies = false,
+     .setting = KindSetting::QUEUE,
+     .brush = {"Tunnel", "ui/preview_tunnel", "Click it again to add a piglet to its queue."},
+     .cellType = "Tunel"},
+    {.kind = HIDDEN,
+     .name = "hidden",
+     .brush = {"Hidden", "ui/preview_hidden", "Shows its colour when a neighbour leaves."},
+     .cellType = "BlindShooter",
+     .dealtNamePrefix = "Hidden_ _"},
+    {.kind = ICE,
+     .name = "ice",
+     .setting = KindSetting::COUNT,
+     .brush = {"Ice", "ui/preview_ice", "Thaws as bullets are fired."},
+     .countCaption = "Bullets",
+     .newCount = 100,
+     .countStep = 25,
+     .cellType = "IceShooter",
+     .dealtNamePrefix = "Ice _"},
+    {.kind = BOX,
+     .name = "box",
+     .takesTies = false,
+     .setting = KindSetting::COUNT,
+     .brush = {"Box", "ui/preview_box", "Opens as other piglets are chosen."},
+     .countCaption = "Choices",
+     .newCount = 3,
+     .countStep = 1,
+     .cellType = "BlockShooter",
+     .dealtNamePrefix = "Block "},
+    {.kind = CHAIN,
+     .name = "chain",
+     .setting = KindSetting::CHAIN_COLOR,
+     .brush = {"Chain", "board/chain", "A piglet of the chain's colour frees it."},
+     .cellType = "Chain",
+     .dealtNamePrefix = "ChainShooter_ "},
+    {.kind = ZIP,
+     .name = "zip",
+     .setting = KindSetting::OPEN_OR_SHUT,
+     .brush = {"Zip bag", "ui/preview_zip_bag", "Opens or shuts on every tap."},
+     .cellType = "ZipShooter"},
+    {.kind = RAINBOW,
+     .name = "rainbow",
+     .brush = {"Rainbow", "board/rainbow_coat", "Shows its colour only once it is chosen."},
+     .cellType = "RainBow",
+     .dealtNamePrefix = "RainbowShooter_ "},
+};
+
+constexpr bool IsInEnumOrder() {
+    for (std::size_t index = 0; index < std::size(ROWS); ++index) {
+        if (static_cast<std::size_t>(ROWS[index].kind) != index) return false;
+    }
+    return true;
+}
+static_assert(IsInEnumOrder(), "a kind's row stands at the place of its enumerator");
+
+constexpr auto NAMES = [] {
+    std::array<EnumName<ElementKind>, std::size(ROWS)> names{};
+    for (std::size_t index = 0; index < std::size(ROWS); ++index) names[index] = {ROWS[index].kind, ROWS[index].name};
+    return names;
+}();
+
+}  // namespace
+
+std::span<const EnumName<ElementKind>> EnumNames(ElementKind) {
+    return NAMES;
+}
+
+std::span<const ElementKindRow> ElementKinds() {
+    return ROWS;
+}
+
+const ElementKindRow& RowOf(ElementKind kind) {
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= std::size(ROWS)) throw std::logic_error(fmt::format("element kind {} has no row", index));
+    return ROWS[index];
+}
+
+}  // namespace tindrel
