@@ -92,7 +92,7 @@ bool AreRefillsDue() {
     const SplineController& routes = *Level().SplineController();
     const auto hasRows = [](const SplineRounter* lane) { return !lane->SplineInstances().empty(); };
     const auto isRefilling = [](const BlockRowController* row) { return row->IsTransfering; };
-    return GameController::Instance()->CountRowEmpty > 0 &&
+    return GameController::Instance()->CountRowEmpty() > 0 &&
            (std::ranges::any_of(routes.SidesRoute(), hasRows) ||
             std::ranges::any_of(routes.MainRoute()->SplineInstances(), isRefilling));
 }

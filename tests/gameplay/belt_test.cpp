@@ -126,7 +126,7 @@ TEST_F(BeltTest, AShooterFiresTwentyRowsAtTheBeltsPaceAndLeaves) {
     EXPECT_NEAR(shots[3] - shots[1], 2 * 0.0375, 0.005);
     EXPECT_EQ(RowsOf(COLOR::RED), 0);
     EXPECT_EQ(RowsOf(COLOR::GREEN), 20);
-    EXPECT_EQ(Controller().CountRowEmpty, 20);
+    EXPECT_EQ(Controller().CountRowEmpty(), 20);
     EXPECT_EQ(Level().Progression(), 50);
     EXPECT_FLOAT_EQ(Controller().GetLevelProgress(), 0.5f);
 }
@@ -162,7 +162,7 @@ TEST_F(BeltTest, ALaneRefillsEmptiedRowsInItsOrderAndMovesUp) {
     Game().Wait(0.5);
 
     EXPECT_EQ(RowsOf(COLOR::GREEN), 20);
-    EXPECT_EQ(Controller().CountRowEmpty, 0);
+    EXPECT_EQ(Controller().CountRowEmpty(), 0);
     for (const BlockRowController* row : MainRows()) {
         for (int slot = 0; slot < 5; ++slot) {
             EXPECT_THAT(row->ListBlock().at(slot)->Self().Position(), IsNear(row->ListPos()[slot]->Position()));

@@ -128,7 +128,7 @@ TEST_F(BoostersTest, ASuperShotLeavesARowThatAnotherShooterHasClaimed) {
     SuperShot(0, 0);
     Settle();
     EXPECT_EQ(RowsOf(COLOR::RED), 1);
-    EXPECT_EQ(Controller().CountRowEmpty, 19);
+    EXPECT_EQ(Controller().CountRowEmpty(), 19);
 }
 
 TEST_F(BoostersTest, ASuperShotPassesOverAClaimedRowThatHasChangedColourBeforeItsTurn) {
@@ -281,7 +281,7 @@ TEST_F(BoostersTest, ARestartInMidSuperShotAndMidJumpStartsClean) {
     EXPECT_TRUE(Controller().AllowAddDeck);
     EXPECT_FALSE(Controller().IsUsingSuperBooster);
     EXPECT_FALSE(Controller().IsHighShootSound());
-    EXPECT_EQ(Controller().CountRowEmpty, 0);
+    EXPECT_EQ(Controller().CountRowEmpty(), 0);
     EXPECT_FLOAT_EQ(Camera::Main()->Size, 2.5f);
     EXPECT_FLOAT_EQ(Camera::Main()->Self().Position().z, 3.6f);
 }

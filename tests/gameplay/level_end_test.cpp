@@ -58,7 +58,7 @@ TEST_F(LevelEndTest, GivingUpOrLeavingCancelsTheLoseTest) {
         Tap(0, 0);
         Game().Wait(0.5);
         if (isLeaving) {
-            Controller().IsAllowWinLose = false;
+            Controller().AbandonLevel();
         } else {
             Level().StopCheckLose();
         }
@@ -121,7 +121,7 @@ TEST_F(LevelEndTest, AWinClosesTheBoosterOfferAndDisarmsTheBooster) {
 
 TEST_F(LevelEndTest, AWinThatComesWhileThePlayerLeavesOrRestartsCountsForNothing) {
     FinishOnlyShooter();
-    Controller().IsAllowWinLose = false;
+    Controller().AbandonLevel();
     Game().Wait(3);
 
     FinishOnlyShooter();

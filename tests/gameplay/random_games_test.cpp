@@ -81,7 +81,7 @@ protected:
     static void CheckBooks() {
         if (Controller().IsUsingSuperBooster) return;
         const auto isSpent = [](const BlockRowController* row) { return row->IsEmpty || row->IsBeingShoot(); };
-        ASSERT_EQ(Controller().CountRowEmpty, std::ranges::count_if(MainRows(), isSpent));
+        ASSERT_EQ(Controller().CountRowEmpty(), std::ranges::count_if(MainRows(), isSpent));
 
         if (std::ranges::any_of(MainRows(), &BlockRowController::IsTransfering)) return;
         ASSERT_EQ(Balance(), (std::array<int, Configs::COLOR_COUNT>{}));

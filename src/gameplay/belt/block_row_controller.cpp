@@ -148,7 +148,7 @@ void BlockRowController::FillNewData(BlockRowController& data) {
     _isBeingShoot = false;
     IsTransfering = false;
     AssetManager::Instance()->DiscardBallRow(data);
-    --GameController::Instance()->CountRowEmpty;
+    GameController::Instance()->OnRowRefilled(*this);
 
     // A super shot leaves its rows listed.
     if (LevelController* level = LoadedLevel()) level->RemoveTarget(*this);

@@ -94,7 +94,7 @@ void BlockTransferManager::CompleteTransfer(BlockRowController* from, BlockRowCo
                                             int indexRoute) {
     if (success && from && to) {
         to->FillNewData(*from);
-        if (GameController::Instance()->CountRowEmpty == 0) LoadedLevel()->CheckLoseCondition();
+        if (GameController::Instance()->CountRowEmpty() == 0) LoadedLevel()->CheckLoseCondition();
     }
     if (success) CloseIfExhausted(indexRoute);
     TryTransferBlocks(indexRoute);

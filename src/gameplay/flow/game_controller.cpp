@@ -6,6 +6,7 @@
 #include "foundation/screen_overlay.h"
 #include "foundation/user_data.h"
 #include "foundation/utils.h"
+#include "gameplay/belt/block_row_controller.h"
 #include "gameplay/belt/spline_controller.h"
 #include "gameplay/belt/spline_movement_manager.h"
 #include "gameplay/board/grid_controller.h"
@@ -59,6 +60,14 @@ float GameController::GetLevelProgress() const {
     return 1 - static_cast<float>(_activeShootersCount) / static_cast<float>(_levelShooterCount);
 }
 
+void GameController::OnRowClaimed(const BlockRowController& row) {
+    if (row.IsMainRow()) ++_countRowEmpty;
+}
+
+void GameController::OnRowRefilled(const BlockRowController& row) {
+    if (row.IsMainRow()) --_countRowEmpty;
+}
+
 void GameController::OnShooterFinished() {
     if (_isGameWon) return;
     --_activeShootersCount;
@@ -78,7 +87,7 @@ void GameController::CheckWin() {
 }
 
 void GameController::WinGame() {
-    if (_isGameWon || !IsAllowWinLose || !_currentLevel) return;
+    if (_isGameWon || !_isAllowWinLose || !_currentLevel) return;
     _isGameWon = true;
     EventManager::OnCompleteLevel->Raise(true);
     Feedback::Vibrate(VibrationType::Medium);

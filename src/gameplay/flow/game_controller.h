@@ -13,6 +13,7 @@
 
 namespace tindrel {
 
+class BlockRowController;
 class Drawable;
 class Label;
 class LevelController;
@@ -40,11 +41,21 @@ public:
     /// The last shooter has left the board, so each release earns praise.
     bool IsDoneEffect = false;
 
-    /// Main rows that have been shot at and not yet refilled.
-    int CountRowEmpty = 0;
+    /// Main rows that have been shot at and not yet refilled. While one is waiting for its lane, the lose test does
+    /// not count the belt as full. It is 0 when a level loads, and only the two calls below change it.
+    int CountRowEmpty() const { return _countRowEmpty; }
 
-    /// A screen clears this before it leaves or restarts a level.
-    bool IsAllowWinLose = true;
+    /// A shot has claimed `row`. A main row counts as emptied until a lane refills it.
+    void OnRowClaimed(const BlockRowController& row);
+
+    /// A lane has refilled the emptied main row `row`.
+    void OnRowRefilled(const BlockRowController& row);
+
+    /// The win and the lose test run only while this holds. It holds at each load until a screen abandons the level.
+    bool IsAllowWinLose() const { return _isAllowWinLose; }
+
+    /// A screen is leaving or restarting the level: nothing that comes of it counts as a win or a lose.
+    void AbandonLevel() { _isAllowWinLose = false; }
 
     /// False while a shooter jumps into the deck.
     bool AllowAddDeck = true;
@@ -112,6 +123,8 @@ private:
     Ref<LevelController> _currentLevel;
     BOOSTER_STATE _currentBooster = BOOSTER_STATE::NONE;
     bool _isHighShootSound = false;
+    int _countRowEmpty = 0;
+    bool _isAllowWinLose = true;
     int _activeShootersCount = 0;
     int _levelShooterCount = 0;
     bool _isGameWon = false;

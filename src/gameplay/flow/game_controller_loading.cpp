@@ -46,10 +46,10 @@ void LogLevelStart(std::string_view mode) {
 
 void GameController::LoadLevel(bool isError) {
     UnloadLevel();
-    IsAllowWinLose = true;
+    _isAllowWinLose = true;
     UserData::SetCurrentLevel(std::max(UserData::CurrentLevel(), UserData::UnlockedLevel()));
     if (const auto input = InputManager::Instance()) input->AllowClick = true;
-    CountRowEmpty = 0;
+    _countRowEmpty = 0;
 
     const std::string key = isError ? LevelAddress(UserData::CurrentLevel()) : GetLevelPath();
     Log::Info("===========> Level Name {}", key);

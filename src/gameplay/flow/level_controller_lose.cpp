@@ -22,7 +22,7 @@ bool IsFull(const BlockRowController* row) {
 
 bool LevelController::CheckLoseCondition() {
     const Ref<GameController> game = GameController::Instance();
-    if (game->IsUsingSuperBooster || !game->IsAllowWinLose || !_isPlaying) return false;
+    if (game->IsUsingSuperBooster || !game->IsAllowWinLose() || !_isPlaying) return false;
 
     const tindrel::GridController* grid = _parts.gridController;
     const bool isDeckFull = grid && !grid->CanContain(1);
@@ -39,7 +39,7 @@ bool LevelController::CheckLoseCondition() {
 
 bool LevelController::IsBeltAtCapacity() const {
     const SplineRounter* route = _splineController ? _splineController->MainRoute() : nullptr;
-    if (!route || GameController::Instance()->CountRowEmpty != 0) return false;
+    if (!route || GameController::Instance()->CountRowEmpty() != 0) return false;
     return std::ranges::count_if(route->SplineInstances(), IsFull) >=
            std::max(route->CountRow / 2, MIN_ROWS_AT_CAPACITY);
 }

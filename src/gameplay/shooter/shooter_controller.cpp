@@ -81,7 +81,7 @@ Routine ShooterController::DelayCheckLose() {
 void ShooterController::CheckShoot() {
     if (_isShooting || IsSuperShooter || _shootingRoutineCount >= MAX_CONCURRENT_SHOTS || !AllowShoot) return;
     const LevelController* level = LoadedLevel();
-    if (!level || !GameController::Instance()->IsAllowWinLose) return;
+    if (!level || !GameController::Instance()->IsAllowWinLose()) return;
 
     if (_countBullet <= 0) {
         Discrease();
@@ -133,7 +133,7 @@ void ShooterController::ClaimRow(BlockRowController& target) {
     SetIsShooting(true);
     ++_shootingRoutineCount;
     target.SetIsBeingShoot(true);
-    if (target.IsMainRow()) ++GameController::Instance()->CountRowEmpty;
+    GameController::Instance()->OnRowClaimed(target);
     _countBullet -= SHOTS_PER_ROW;
     LoadedGrid()->RegisterActiveShooter(Color(), *this);
     StopIdle();

@@ -106,7 +106,7 @@ Routine ShooterController::ShootAtRow(Ref<BlockRowController> target) {
     if (!target || target->IsDiscard || target->IsTransfering) co_return;
 
     SetIsShooting(true);
-    if (target->IsMainRow()) ++GameController::Instance()->CountRowEmpty;
+    GameController::Instance()->OnRowClaimed(*target);
     AimAt(target->Self().Position());
 
     const std::vector<Ref<Block>> blocks = target->ListBlock();

@@ -27,7 +27,7 @@ LevelStatisticData RecordOf(Outcome outcome) {
 }
 
 void Abandon() {
-    if (const auto game = GameController::Instance()) game->IsAllowWinLose = false;
+    if (const auto game = GameController::Instance()) game->AbandonLevel();
 }
 
 /// A level can be lost beneath another popup, which must not follow the player out of it.
