@@ -72,10 +72,11 @@ void Popup::OnHide(Callback callback) {
         .Unscaled();
 }
 
-void Popup::Dismiss(bool isFade) {
-    if (_hide || !Self().IsActive()) return;
+bool Popup::Dismiss(bool isFade) {
+    if (_hide || !Self().IsActive()) return false;
     Interrupt();
     OnClickHide(isFade);
+    return true;
 }
 
 void Popup::Reset() {

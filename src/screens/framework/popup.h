@@ -54,8 +54,9 @@ public:
     virtual void OnFadeOut(Callback callback);
     void OnHide(Callback callback);
 
-    /// A close that the game itself decides on, and that must not be dropped: it also cuts a show short.
-    void Dismiss(bool isFade);
+    /// A close that the game itself decides on, and that must not be dropped: it also cuts a show short. False when the
+    /// popup was not up or was already going.
+    bool Dismiss(bool isFade);
 
     /// The state from which a show starts: filling its parent, with nothing to see.
     void Reset();

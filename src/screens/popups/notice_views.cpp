@@ -8,8 +8,8 @@
 namespace tindrel {
 
 void IncomingAdsView::OnClickClose() {
-    if (!IsAllowClick) return;
-    OnClickHide(true);
+    // "Got it" is taken from the moment the notice shows, also while it still pops in, and once.
+    if (!Dismiss(true)) return;
     QuorvaneSDK::MediationManager::Instance()->ShowInterstitials(PLACEMENT);
     // The reports have always had this spelling.
     PlayerStatistics::Instance().LogPopupStatus(Utils::GetPopupName<IncomingAdsView>(), "click", "comfirm");

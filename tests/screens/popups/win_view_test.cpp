@@ -145,6 +145,22 @@ TEST_P(NoticeTest, GotItIsTakenAtOnceAndTheNextLevelWaitsForIt) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, NoticeTest, testing::Values(0.0, 1.2, 2.0, 5.0));
 
+TEST_F(WinViewTest, GotItPressedAsTheNoticePopsInIsTakenOnce) {
+    Start(10, "remote ads_interval 0");
+    Run("solve\n press WinView.OnClickNextLevel");
+    ASSERT_TRUE(Game().RunUntil([] { return Manager().IsPopupShowing<IncomingAdsView>(); }, 5));
+    const Popup& notice = *Manager().GetPopup<IncomingAdsView>();
+    ASSERT_TRUE(PressWhilePoppingIn("IncomingAdsView.OnClickClose", notice));
+    if (OffersButton("IncomingAdsView.OnClickClose")) Run("press IncomingAdsView.OnClickClose");
+
+    Run("until playing");
+    EXPECT_THAT(AdsShown(), ElementsAre("finish_level_win"));
+    EXPECT_EQ(Sent("claim_gold_normal_level_10"), 1);
+    EXPECT_THAT(Reports("popup_status", {"popup_name", "trigger_button"}), Contains("incoming_ads_view/comfirm"));
+    EXPECT_EQ(UserData::CurrentLevel(), 11);
+    EXPECT_EQ(UserData::Coin(), 40);
+}
+
 TEST_F(WinViewTest, APlayerWithoutAdsGetsNoNotice) {
     Start(EASY_LEVEL, "remote level_show_ad_incoming_1 1\n set IsNoAds 1");
     Run("solve\n press WinView.OnClickNextLevel\n until playing");
