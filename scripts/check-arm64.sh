@@ -4,8 +4,8 @@
 # output must be the native build's line for line.
 #
 # The sysroot is unpacked from Debian's arm64 packages (build-arm64/sysroot), fetched through the machine's own package
-# sources: nothing arm64 is installed on the machine, and no arm64 code runs but under qemu. Takes half an hour on
-# 8 cores; JOBS sets how many it uses.
+# sources: nothing arm64 is installed on the machine, and no arm64 code runs but under qemu. docs/porting.md gives
+# its run time; JOBS sets how many cores it uses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +16,8 @@ emulate=(qemu-aarch64-static -L "$sysroot")
 
 # What runs under emulation and is left out: the endurance suite plays hundreds of thousands of actions and times the
 # game against a native processor's pace. The sanitizer build runs it, natively.
-left_out='^endurance\.'
+# A death test of the thread-safe kind starts its own arm64 program again, not through qemu, which the kernel cannot.
+left_out='^endurance\.|^engine\.ServiceDeathTest\.'
 # Blocks of ten levels from the start of the curve to its end.
 level_blocks=(1 91 181 271 361 451 541 591)
 monkey_script=tests/scenarios/scripts/a_monkey_run_repeats_on_every_machine.drive
