@@ -28,6 +28,14 @@ protected:
         ASSERT_TRUE(Game().RunUntil([] { return Manager().IsPopupShowing<WinView>(); }, 5));
         ASSERT_TRUE(PressWhilePoppingIn(button, *Manager().GetPopup<WinView>()));
     }
+
+    /// Wins, presses the claim while the popup pops in, and presses it again if the popup still offers it.
+    void ClaimDuringEntrance(std::string_view button) {
+        GameController::Instance()->WinGame();
+        PressDuringEntrance(button);
+        Run("until WinView");
+        if (OffersButton(button)) Run(fmt::format("press {}", button));
+    }
 };
 
 TEST_F(WinViewTest, ANewPlayerWinsTheFirstLevelAndGoesOnToTheSecond) {
@@ -88,19 +96,13 @@ TEST_F(WinViewTest, AnAdThatEndsWhileThePopupRefusesClicksStillPays) {
 
 TEST_F(WinViewTest, AClaimPressedAsThePopupComesUpIsOneClaimOrNone) {
     Start(10, "remote ads_interval 0");
-    GameController::Instance()->WinGame();
-    PressDuringEntrance("WinView.OnClickNextLevel");
-    Run("until WinView");
-    if (OffersButton("WinView.OnClickNextLevel")) Run("press WinView.OnClickNextLevel");
+    ClaimDuringEntrance("WinView.OnClickNextLevel");
     Run("until IncomingAdsView\n press IncomingAdsView.OnClickClose\n until playing");
     EXPECT_EQ(UserData::Coin(), 40);
     EXPECT_EQ(Sent("claim_gold_normal_level_10"), 1);
     EXPECT_THAT(AdsShown(), ElementsAre("finish_level_win"));
 
-    GameController::Instance()->WinGame();
-    PressDuringEntrance("WinView.OnClickClaimReward");
-    Run("until WinView");
-    if (OffersButton("WinView.OnClickClaimReward")) Run("press WinView.OnClickClaimReward");
+    ClaimDuringEntrance("WinView.OnClickClaimReward");
     Run("until playing");
     EXPECT_EQ(UserData::Coin(), 120);
     EXPECT_EQ(Sent("claim_gold_ad_level_11"), 1);
