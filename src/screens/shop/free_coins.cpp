@@ -1,5 +1,7 @@
 #include "screens/shop/free_coins.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/time.h"
@@ -20,8 +22,8 @@ TimeLeft WaitLeft() {
 
 void Request(Reply<> granted) {
     if (!UserData::CanGetFreeCoins()) {
-        // Whole minutes, rounded up, so that the last one does not read as none.
-        const auto minutes = chrono::ceil<chrono::minutes>(WaitLeft().to_duration());
+        // The whole minutes of the wait, except that its last minute reads as one and never as none.
+        const auto minutes = std::max(WaitLeft().minutes(), chrono::minutes(1));
         return ScreenOverlay::Get().ShowToast(fmt::format("Please wait {:02} Minutes!", minutes.count()));
     }
     QuorvaneSDK::MediationManager::Instance()->ShowRewarded("buy_coin", [granted = std::move(granted)](bool isEarned) {

@@ -202,7 +202,7 @@ TEST_F(LivesPopupsTest, FreeCoinsArePaidOnceAndThenMakeThePlayerWait) {
     EXPECT_THAT(CoinReports("resource_earn"), ElementsAre("200/in_level/in_level_0/watch_ads"));
     EXPECT_EQ(Sent("get_gold_200_level_5"), 1);
 
-    Run("clock 630\n" + open + "press BuyCoinView.OnGetFree\n until \"Please wait 05 Minutes!\"");
+    Run("clock 630\n" + open + "press BuyCoinView.OnGetFree\n until \"Please wait 04 Minutes!\"");
     EXPECT_THAT(AdsShown(), ElementsAre("buy_coin"));
 }
 

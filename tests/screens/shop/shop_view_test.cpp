@@ -38,7 +38,7 @@ TEST_F(ShopTest, FreeCoinsComeOnceInAQuarterOfAnHour) {
     Relaunch();
     OpenPage();
     PressFreeCoins();
-    EXPECT_TRUE(ShowsInLabel("Please wait 05 Minutes!")) << "4 minutes and a half, rounded up";
+    EXPECT_TRUE(ShowsInLabel("Please wait 04 Minutes!")) << "4 minutes and a half";
     EXPECT_EQ(Services().ads.shows.size(), 1u);
 
     Run("until \"00:01\"\n wait 2.1");
@@ -65,17 +65,18 @@ TEST_F(ShopTest, TheCoinsPopupAndTheShopShareOneWait) {
     EXPECT_EQ(Badges(), 0);
     OpenPage();
     PressFreeCoins();
-    EXPECT_TRUE(ShowsInLabel("Please wait 15 Minutes!"));
+    EXPECT_TRUE(ShowsInLabel("Please wait 14 Minutes!"));
 
     Run("clock 900\n wait 3");
     WatchFreeCoins();
     UIManager::Instance()->ShowBuyCoinPopup();
-    Run("until BuyCoinView\n press BuyCoinView.OnGetFree\n until \"Please wait 15\"");
+    Run("until BuyCoinView\n press BuyCoinView.OnGetFree\n until \"Please wait 14\"");
     EXPECT_EQ(Get("Coin"), "500");
 }
 
-// Down to its last fraction of a second, the wait reads as some time left, and the offer is back once it reads none.
-TEST_F(ShopTest, TheLastMinuteOfTheWaitReadsAsOne) {
+// The toast gives the whole minutes of the wait, but its last minute reads as one. Down to its last fraction of a
+// second the wait reads as some time left, and the offer is back once it reads none.
+TEST_F(ShopTest, TheWaitReadsInWholeMinutesAndItsLastMinuteAsOne) {
     LaunchHome();
     OpenPage();
     WatchFreeCoins();
@@ -83,12 +84,18 @@ TEST_F(ShopTest, TheLastMinuteOfTheWaitReadsAsOne) {
     const auto secondsTo = [&] {
         return std::chrono::duration<double>(ready - Time::Utc().time_since_epoch()).count();
     };
-    for (const auto& [left, countdown] : {std::pair{29.5, "00:30"}, {0.5, "00:01"}}) {
+    struct Case {
+        double left;
+        const char* countdown;
+        const char* minutes;
+    };
+    for (const auto& [left, countdown, minutes] :
+         {Case{270.5, "04:31", "04"}, Case{89.5, "01:30", "01"}, Case{29.5, "00:30", "01"}, Case{0.5, "00:01", "01"}}) {
         Run("wait 5");
         Run(fmt::format("clock {}\n wait 0.05", secondsTo() - left - 0.05));
         EXPECT_TRUE(ShowsInLabel(countdown)) << left << " s left";
         PressFreeCoins();
-        EXPECT_TRUE(ShowsInLabel("Please wait 01 Minutes!")) << left << " s left";
+        EXPECT_TRUE(ShowsInLabel(fmt::format("Please wait {} Minutes!", minutes))) << left << " s left";
     }
     Run("wait 0.5");
     EXPECT_TRUE(ShowsInLabel("Get"));
@@ -103,7 +110,7 @@ TEST_F(ShopTest, AClockSetBackRestartsTheWaitAndNeverLengthensIt) {
     Run("clock -86400\n wait 1");
     EXPECT_TRUE(ShowsInLabel("14:5"));
     PressFreeCoins();
-    EXPECT_TRUE(ShowsInLabel("Please wait 15 Minutes!"));
+    EXPECT_TRUE(ShowsInLabel("Please wait 14 Minutes!"));
 
     Relaunch();
     OpenPage();
