@@ -18,7 +18,8 @@ constexpr double ROUNDING_SECONDS = 1e-5;
 
 void FpsMono::OnUpdate() {
     const int size = static_cast<int>(_deltaTimes.size());
-    _deltaTimes[_deltaTimeIndex] = Time::Delta();
+    // The frames as the screen shows them: a pause or another time scale changes nothing of their rate.
+    _deltaTimes[_deltaTimeIndex] = Time::RealDelta();
     _deltaTimeIndex = (_deltaTimeIndex + 1) % size;
     if (_deltaTimeIndex == 0) GrowRing();
     if (_deltaTimeIndex % SAMPLES == 0) _parts.txtFps->SetText(fmt::format("FPS: {}", GetFps(1).totalFrames));
@@ -26,7 +27,6 @@ void FpsMono::OnUpdate() {
 
 void FpsMono::GrowRing() {
     const double held = std::accumulate(_deltaTimes.begin(), _deltaTimes.end(), 0.0);
-    // Nothing is learnt of the rate while the game's time stands still.
     if (held <= 0 || held >= 1 || _deltaTimes.size() >= MAX_SAMPLES) return;
     const std::vector<float> seen = _deltaTimes;
     _deltaTimes.insert(_deltaTimes.end(), seen.begin(), seen.end());

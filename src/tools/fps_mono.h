@@ -8,7 +8,7 @@ namespace tindrel {
 
 class Label;
 
-/// Shows, every 60 frames, how many of them fit in one second of game time.
+/// Shows, every 60 frames, how many of them fit in one second of real time.
 class FpsMono final : public Component, public PerFrame {
 public:
     struct Parts {

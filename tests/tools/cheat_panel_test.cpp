@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -8,6 +12,8 @@
 
 namespace tindrel {
 namespace {
+
+using testing::ElementsAre;
 
 class CheatPanelTest : public GameFixture {
 protected:
@@ -96,17 +102,56 @@ TEST_F(CheatPanelTest, FromHomeItCannotWinButLeadsIntoTheNextLevel) {
     EXPECT_EQ(LoadedLevel()->Self().Name, "Level04");
 }
 
-class FrameRateTest : public GameFixture, public testing::WithParamInterface<int> {};
+class FrameRateTest : public GameFixture, public testing::WithParamInterface<int> {
+protected:
+    void PlayALevel() {
+        options.dev = true;
+        options.framesPerSecond = GetParam();
+        Run("set CurrentLevel 3\n set UnlockLevel 3\n remote direct_to_gameplay_min_level 99\n launch\n"
+            "until playing\n wait 3");
+    }
+
+    std::string Real() const { return fmt::format("FPS: {}", GetParam()); }
+
+    /// What the label read at the end of each frame in that time.
+    std::set<std::string> ReadingsOver(double seconds) {
+        std::set<std::string> readings;
+        for (auto frames = std::llround(seconds * GetParam()); frames > 0; --frames) {
+            Game().RunFrames();
+            std::ranges::copy_if(Game().Texts(), std::inserter(readings, readings.end()),
+                                 [](const std::string& text) { return text.starts_with("FPS: "); });
+        }
+        return readings;
+    }
+};
 
 TEST_P(FrameRateTest, TheLabelCountsTheFramesOfTheLastSecond) {
-    options.dev = true;
-    options.framesPerSecond = GetParam();
-    Run("set CurrentLevel 3\n set UnlockLevel 3\n remote direct_to_gameplay_min_level 99\n launch\n until playing\n "
-        "wait 3");
-    EXPECT_TRUE(Game().Shows(fmt::format("FPS: {}", GetParam())));
+    PlayALevel();
+    EXPECT_TRUE(Game().Shows(Real()));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheRatesOfDisplays, FrameRateTest, testing::Values(30, 60, 72, 90, 120, 144, 165, 240, 500));
+
+class FrameRateOverGameTimeTest : public FrameRateTest {};
+
+// The label counts real frames, whatever the game's time does meanwhile.
+TEST_P(FrameRateOverGameTimeTest, TheLabelReadsTheRealRateAtEveryTimeScaleAndThroughAPause) {
+    PlayALevel();
+    for (const float scale : {1.0f, 0.0f, 2.0f, 0.5f}) {
+        Time::SetScale(scale);
+        EXPECT_THAT(ReadingsOver(3), ElementsAre(Real())) << "at time scale " << scale;
+    }
+    Time::SetScale(1);
+
+    Run("press GameUI.OnSettingClick\n until SettingGameplayView");
+    ASSERT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(ReadingsOver(1.5), ElementsAre(Real())) << "paused";
+    Run("press SettingGameplayView.OnClickClose");
+    EXPECT_THAT(ReadingsOver(3), ElementsAre(Real())) << "after the pause";
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steady, FrameRateOverGameTimeTest, testing::Values(30, 60));
 
 }  // namespace
 }  // namespace tindrel

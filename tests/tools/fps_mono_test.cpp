@@ -8,7 +8,7 @@ namespace {
 
 using FpsMonoTest = EngineFixture;
 
-TEST_F(FpsMonoTest, CountsTheFramesThatFitInASecondOfGameTime) {
+TEST_F(FpsMonoTest, CountsTheFramesThatFitInASecondOfRealTime) {
     auto& label = NewNode().Add<Label>("", TextStyle{});
     const auto& meter = label.Self().Add<FpsMono>(FpsMono::Parts{.txtFps = label});
     RunFrames(59);
@@ -25,7 +25,7 @@ TEST_F(FpsMonoTest, CountsTheFramesThatFitInASecondOfGameTime) {
 
     Time::SetScale(0);
     RunFrames(60);
-    EXPECT_EQ(label.Text(), "FPS: 60");
+    EXPECT_EQ(label.Text(), "FPS: 30") << "the frames are real while the game's time stands still";
 
     Time::SetScale(1);
     framesPerSecond = 240;

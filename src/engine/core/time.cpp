@@ -15,6 +15,7 @@ void Time::BeginFrame(double realSeconds) {
     _real += realSeconds;
     _unscaled += unscaled;
     _now += scaled;
+    _realDelta = static_cast<float>(realSeconds);
     _unscaledDelta = static_cast<float>(unscaled);
     _delta = static_cast<float>(scaled);
 }

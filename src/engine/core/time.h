@@ -22,6 +22,7 @@ public:
 
     static float Delta() { return Get()._delta; }
     static float UnscaledDelta() { return Get()._unscaledDelta; }
+    static float RealDelta() { return Get()._realDelta; }
     static double Now() { return Get()._now; }
     static double Unscaled() { return Get()._unscaled; }
     static double Real() { return Get()._real; }
@@ -49,6 +50,7 @@ private:
     std::int64_t _frame = 0;
     float _delta = 0;
     float _unscaledDelta = 0;
+    float _realDelta = 0;
     float _scale = 1;
     bool _suspended = false;
 };
