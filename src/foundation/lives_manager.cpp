@@ -149,8 +149,9 @@ int LivesManager::GetNearestRefillTime() const {
     const UtcTime start = REFILL_START.Read();
     // A start that lies ahead is a clock set back, which the next tick repairs; until then the period is whole.
     const UtcTime::duration elapsed = std::max(Time::Utc() - start, UtcTime::duration::zero());
-    const TimeSpan left = REFILL_PERIOD - elapsed % REFILL_PERIOD;
-    return static_cast<int>(left.count());
+    // A life that is due comes with the next tick, within the second; until then it is the last second of the wait.
+    if (elapsed >= REFILL_PERIOD) return 1;
+    return static_cast<int>(std::chrono::ceil<std::chrono::seconds>(REFILL_PERIOD - elapsed).count());
 }
 
 std::string LivesManager::TimerText() {

@@ -51,7 +51,7 @@ public:
     /// Opens or extends the infinite window, and fills the lives.
     void AddInfinityTime(float hours);
 
-    /// Seconds until the next life; 0 while none is missing.
+    /// Seconds until the next life, where what is left of the last one counts as one; 0 while none is missing.
     int GetNearestRefillTime() const;
 
     /// What the screens show beside the heart: "Full", or the time to the next life as "02:05".

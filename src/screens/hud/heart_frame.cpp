@@ -61,7 +61,9 @@ void HeartFrame::UpdateLivesInfinity(bool isInfinity) {
 }
 
 void HeartFrame::OnUpdateTime() {
-    _parts.txtTime->SetText(ClockText(static_cast<int>(LivesManager::Instance()->InfinitiTime().count())));
+    // What is left of the last second counts as one, so that the window never reads 00:00:00 while it is open.
+    const auto left = std::chrono::ceil<std::chrono::seconds>(LivesManager::Instance()->InfinitiTime());
+    _parts.txtTime->SetText(ClockText(static_cast<int>(left.count())));
 }
 
 void HeartFrame::StartTime() {
