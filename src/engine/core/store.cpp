@@ -9,6 +9,7 @@ Store::Store() = default;
 Store::Store(const std::filesystem::path& file) : _file(std::make_unique<File>(file)) {
     _values = _file->Load();
     _isSaving = _file->IsOpen();
+    _trouble = _file->TakeTrouble();
 }
 
 Store::~Store() = default;
@@ -29,6 +30,7 @@ bool Store::Commit() {
     if (!_file || _unsaved.empty()) return _isSaving;
     _isSaving = _file->Save(_values, _unsaved);
     if (_isSaving) _unsaved.clear();
+    if (auto trouble = _file->TakeTrouble()) _trouble = std::move(trouble);
     return _isSaving;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -19,12 +20,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What befell the saved game, which the player must be told of since play goes on without a word of it.
+struct SaveTrouble {
+    enum class Kind {
+        MOVED_ASIDE,  ///< It could not be read, and was moved to `kept`. Play starts afresh.
+        LEFT_ALONE,   ///< It could not be read, and was left as it was. Play starts afresh, and is not saved.
+        KEPT_BESIDE,  ///< It changed while it was played from a copy, so that play is saved to `kept` instead.
+    };
+
+    Kind kind;
+    std::filesystem::path file;  ///< Each path is whole, from the root.
+    std::filesystem::path kept;  ///< Empty when nothing was moved or made.
+};
+
 /// The player's saved ints, floats and texts. Reads come from memory. Writes gather until `Commit`, which saves all of
 /// them or none; the engine commits after every frame, so a purchase is never half saved.
 ///
 /// A key that holds another type reads as missing; a whole number beyond an int reads as the int nearest to it. A
 /// corrupt file is moved aside and the store starts empty. While the file cannot be written, play goes on from memory
-/// and each commit tries again; a file that can be read but not written is read all the same.
+/// and each commit tries again; a file that can be read but not written is read all the same. Nothing that could not
+/// be read is ever written over, and `Trouble` tells of each such file.
 class Store {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -61,6 +76,10 @@ public:
     /// not be opened, until a commit saves.
     bool IsSaving() const { return _isSaving; }
 
+    /// The latest trouble with the file, until the player has been told of it.
+    const std::optional<SaveTrouble>& Trouble() const { return _trouble; }
+    void ClearTrouble() { _trouble.reset(); }
+
 private:
     class File;
 
@@ -75,6 +94,7 @@ private:
     std::set<std::string, std::less<>> _unsaved;
     std::unique_ptr<File> _file;
     bool _isSaving = true;
+    std::optional<SaveTrouble> _trouble;
 };
 
 /// Makes a store that of the running game. The store itself may outlast the game, to be launched on again.

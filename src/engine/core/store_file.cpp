@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/temporary_folder.h"
 
@@ -89,18 +95,45 @@ private:
     sqlite3_stmt* _statement = nullptr;
 };
 
-bool HasContent(const fs::path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    return !error && size > 0;
+/// Not even a name in the folder. What cannot be looked at may be there.
+bool IsFree(const fs::path& name) {
+    struct stat status {};
+    if (lstat(name.c_str(), &status) == 0) return false;
+    if (errno == ENOENT) return true;
+    throw std::system_error(errno, std::generic_category(), "Cannot look for " + name.string());
 }
 
-fs::path FreeNameBeside(const fs::path& file) {
+/// Something is there that is not an empty file: what a new game would be laid over. A size that cannot be read
+/// counts as something.
+bool HoldsSomething(const fs::path& file) {
     std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return false;
+    return !fs::is_regular_file(status) || fs::file_size(file, error) != 0;
+}
+
+std::string Journal(const fs::path& file) {
+    return file.string() + "-wal";
+}
+
+/// The names beside `file` of that kind, "player.db.corrupt-1", "player.db.corrupt-2"…, for as long as `take` finds
+/// the name, or its journal's, already there.
+template <class Take>
+fs::path TakeNameBeside(const fs::path& file, std::string_view kind, Take take) {
     for (int number = 1;; ++number) {
-        fs::path name = fmt::format("{}.corrupt-{}", file.string(), number);
-        if (!fs::exists(name, error)) return name;
+        fs::path name = fmt::format("{}.{}-{}", file.string(), kind, number);
+        if (!IsFree(name) || !IsFree(Journal(name))) continue;
+        if (take(name)) return name;
+        if (errno != EEXIST) throw std::system_error(errno, std::generic_category(), "Cannot make " + name.string());
     }
+}
+
+/// Renames, but never over another file.
+bool RenameToFree(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // A file system that cannot promise it: the name was free a moment ago.
+    if (errno == EINVAL) return std::rename(from.c_str(), to.c_str()) == 0;
+    return false;
 }
 
 }  // namespace
@@ -111,12 +144,13 @@ void Store::File::Close::operator()(sqlite3* database) const {
 
 Store::File::~File() {
     _database.reset();
+    if (_fileLock >= 0) close(_fileLock);
     if (_folderLock >= 0) close(_folderLock);
 }
 
 Store::File::Values Store::File::Load() {
     LockFolder();
-    const bool existed = HasContent(_path);
+    const bool existed = HoldsSomething(_path);
     try {
         Open();
         Values values = ReadAll(_database.get());
@@ -125,9 +159,13 @@ Store::File::Values Store::File::Load() {
     } catch (const DatabaseError& error) {
         if (error.IsInUse()) throw StoreInUse("Another copy of the game is using " + _path.string());
         if (error.IsCorruption()) {
-            MoveAside(error.what());
-            // Takes the lock on the new file.
-            Save({}, {});
+            if (std::optional<fs::path> aside = MoveAside(error.what())) {
+                Tell(SaveTrouble::Kind::MOVED_ASIDE, *aside);
+                // Takes the lock on the new file.
+                Save({}, {});
+            } else {
+                Tell(SaveTrouble::Kind::LEFT_ALONE);
+            }
             return {};
         }
         Log::Error("Cannot open the saved game {}: {}", _path.string(), error.what());
@@ -144,6 +182,7 @@ Store::File::Values Store::File::Load() {
     } catch (const std::exception& error) {
         Log::Error("Cannot read a copy of the saved game either: {}", error.what());
         _unread = true;
+        Tell(SaveTrouble::Kind::LEFT_ALONE);
         return {};
     }
 }
@@ -151,19 +190,30 @@ Store::File::Values Store::File::Load() {
 bool Store::File::Save(const Values& values, const Keys& changed) {
     if (_unread) return false;
     try {
-        if (!_database) Open();
+        if (!_database) {
+            // What was copied is what the changes apply to; a file gone counts as changed, as a new game could take its
+            // place.
+            if (_copied && (IsFree(_path) || Take() != *_copied)) SaveBeside();
+            Open();
+        }
         WriteAll(values, changed);
+        _copied.reset();
         if (std::exchange(_failing, false)) Log::Info("The game is being saved again");
         return true;
     } catch (const DatabaseError& error) {
         if (_database) sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        // Until a save goes through, each one looks again at what it would save to.
+        if (_copied) _database.reset();
         if (error.IsCorruption()) {
             MoveAside(error.what());
         } else if (!std::exchange(_failing, true)) {
             Log::Error("Cannot save the game to {}: {}; will keep trying", _path.string(), error.what());
         }
-        return false;
+    } catch (const std::exception& error) {
+        // Another copy has the file, or there is no room beside it.
+        if (!std::exchange(_failing, true)) Log::Error("Cannot save the game: {}; will keep trying", error.what());
     }
+    return false;
 }
 
 void Store::File::LockFolder() {
@@ -178,9 +228,34 @@ void Store::File::LockFolder() {
     if (error == EWOULDBLOCK) throw StoreInUse("Another copy of the game is using " + _path.string());
 }
 
+void Store::File::LockFile() {
+    struct stat named {};
+    struct stat held {};
+    if (_fileLock >= 0) {
+        const bool isSame = stat(_path.c_str(), &named) == 0 && fstat(_fileLock, &held) == 0 &&
+                            named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+        if (isSame) return;
+        close(std::exchange(_fileLock, -1));
+    }
+    // Opened to read, which a read-only mount allows too. A new file is made here, so that it is locked before another
+    // copy can reach it by another path.
+    int file = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0 && errno == ENOENT) file = open(_path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    // What cannot be opened cannot be read or saved to either, and says why then.
+    if (file < 0) return;
+    if (flock(file, LOCK_EX | LOCK_NB) == 0) {
+        _fileLock = file;
+        return;
+    }
+    const int error = errno;
+    close(file);
+    if (error == EWOULDBLOCK) throw StoreInUse("Another copy of the game is using " + _path.string());
+}
+
 void Store::File::Open() {
     std::error_code ignored;
     fs::create_directories(_path.parent_path(), ignored);
+    LockFile();
 
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(fs::absolute(_path, ignored).c_str(), &opened);
@@ -194,18 +269,49 @@ void Store::File::Open() {
     _database = std::move(database);
 }
 
-Store::File::Values Store::File::ReadCopy() const {
+Store::File::Snapshot Store::File::Take() const {
+    Snapshot taken;
+    struct stat status {};
+    std::optional<std::string> content = ReadFile(_path);
+    if (!content || stat(_path.c_str(), &status) != 0) throw std::runtime_error("Cannot read " + _path.string());
+    taken.device = status.st_dev;
+    taken.inode = status.st_ino;
+    taken.content = *std::move(content);
+    if (!IsFree(Journal(_path))) {
+        taken.journal = ReadFile(Journal(_path));
+        if (!taken.journal) throw std::runtime_error("Cannot read " + Journal(_path));
+    }
+    return taken;
+}
+
+Store::File::Values Store::File::ReadCopy() {
+    Snapshot taken = Take();
     const TemporaryFolder copy;
     const fs::path file = copy.Path() / _path.filename();
-    const fs::path journal = _path.string() + "-wal";
-    fs::copy_file(_path, file);
-    if (std::error_code error; fs::exists(journal, error)) fs::copy_file(journal, file.string() + "-wal");
+    std::ofstream(file, std::ios::binary) << taken.content;
+    if (taken.journal) std::ofstream(Journal(file), std::ios::binary) << *taken.journal;
 
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     const std::unique_ptr<sqlite3, Close> database(opened);
     if (result != SQLITE_OK) throw DatabaseError(opened);
-    return ReadAll(opened);
+    Values values = ReadAll(opened);
+    _copied = std::move(taken);
+    return values;
+}
+
+void Store::File::SaveBeside() {
+    const auto make = [](const fs::path& name) {
+        const int made = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        return made >= 0 && close(made) == 0;
+    };
+    fs::path beside = TakeNameBeside(_path, "kept", make);
+    Log::Error("The saved game {} has changed since it was read; saving this game to {}", _path.string(),
+               beside.string());
+    Tell(SaveTrouble::Kind::KEPT_BESIDE, beside);
+    _path = std::move(beside);
+    _copied.reset();
+    _blank = true;
 }
 
 Store::File::Values Store::File::ReadAll(sqlite3* database) {
@@ -235,23 +341,36 @@ void Store::File::WriteAll(const Values& values, const Keys& changed) {
     _blank = false;
 }
 
-void Store::File::MoveAside(std::string_view reason) {
+std::optional<fs::path> Store::File::MoveAside(std::string_view reason) {
     // Closing would otherwise fold the journal into the file, and both should be kept as they were found.
     if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     _database.reset();
     _blank = true;
 
-    const fs::path aside = FreeNameBeside(_path);
-    std::error_code error;
-    fs::rename(_path, aside, error);
-    if (error) {
-        Log::Error("The saved game {} is corrupt ({}) and cannot be moved: {}", _path.string(), reason,
-                   error.message());
+    try {
+        const fs::path aside =
+            TakeNameBeside(_path, "corrupt", [this](const fs::path& name) { return RenameToFree(_path, name); });
+        if (!RenameToFree(Journal(_path), Journal(aside)) && errno != ENOENT) {
+            // A new file would take it for its own.
+            Log::Error("Cannot move the corrupt saved game's journal: {}", std::strerror(errno));
+            _unread = true;
+        }
+        Log::Error("The saved game is corrupt ({}); moved it to {}", reason, aside.string());
+        return aside;
+    } catch (const std::system_error& error) {
+        Log::Error("The saved game {} is corrupt ({}) and cannot be moved: {}", _path.string(), reason, error.what());
         _unread = true;
-        return;
+        return std::nullopt;
     }
-    fs::rename(_path.string() + "-wal", aside.string() + "-wal", error);
-    Log::Error("The saved game is corrupt ({}); moved it to {}", reason, aside.string());
+}
+
+void Store::File::Tell(SaveTrouble::Kind kind, const fs::path& kept) {
+    // Whoever reads it may not know where the game was started.
+    const auto whole = [](const fs::path& path) {
+        std::error_code ignored;
+        return path.empty() ? path : fs::absolute(path, ignored).lexically_normal();
+    };
+    _trouble = SaveTrouble{.kind = kind, .file = whole(_path), .kept = whole(kept)};
 }
 
 }  // namespace tindrel

@@ -3,8 +3,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+
+#include <sys/types.h>
 
 #include "engine/core/store.h"
 
@@ -16,7 +20,9 @@ namespace tindrel {
 /// survives the death of the process, and one that has not leaves no trace.
 ///
 /// Its folder is locked as well, before the file is touched, so that of two copies started at the same moment exactly
-/// one gets the store. A file that can be read but not written is read from a copy, and saved to once it can be.
+/// one gets the store; and so is the file itself, however it is reached, by a link or through another mount. A file
+/// that can be read but not written is read from a copy, and saved to once it can be, unless it has changed in the
+/// meantime: then the play goes to a new file beside it.
 class Store::File {
 public:
     using Values = std::map<std::string, Value, std::less<>>;
@@ -36,21 +42,44 @@ public:
     /// Open for writing, as far as is known before a write.
     bool IsOpen() const { return _database != nullptr; }
 
+    /// What the player has not been told of yet.
+    std::optional<SaveTrouble> TakeTrouble() { return std::exchange(_trouble, std::nullopt); }
+
 private:
     struct Close {
         void operator()(sqlite3* database) const;
     };
 
+    /// The file and its journal as they were read, byte for byte.
+    struct Snapshot {
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::string content;
+        std::optional<std::string> journal;
+
+        bool operator==(const Snapshot&) const = default;
+    };
+
     void LockFolder();
+    /// Locks the file that the path names now, and makes it empty if it is missing. Throws StoreInUse.
+    void LockFile();
     void Open();
-    Values ReadCopy() const;
+    Snapshot Take() const;
+    Values ReadCopy();
+    /// From now on the play is saved to a new file beside this one, which is left as it is.
+    void SaveBeside();
     static Values ReadAll(sqlite3* database);
     void WriteAll(const Values& values, const Keys& changed);
-    void MoveAside(std::string_view reason);
+    /// Where the corrupt file has gone; nothing when it cannot be moved, and is then left alone.
+    std::optional<std::filesystem::path> MoveAside(std::string_view reason);
+    void Tell(SaveTrouble::Kind kind, const std::filesystem::path& kept = {});
 
     std::filesystem::path _path;
     int _folderLock = -1;
+    int _fileLock = -1;
     std::unique_ptr<sqlite3, Close> _database;
+    std::optional<Snapshot> _copied;  ///< While the play goes on from a copy: what was copied.
+    std::optional<SaveTrouble> _trouble;
     bool _blank = true;    ///< It holds nothing yet, so the next save writes every value.
     bool _unread = false;  ///< It holds values that could not be read, which a save must not replace.
     bool _failing = false;

@@ -13,12 +13,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Whatever is there, as text; empty when nothing is.
+std::string ContentOf(const fs::path& file) {
+    return ReadFile(file).value_or("");
+}
+
 class StoreTest : public EngineFixture {
 protected:
     void SaveCoins(int coins) const {
         Store saved(file);
         saved.SetInt("coins", coins);
         ASSERT_TRUE(saved.Commit());
+    }
+
+    /// Marks the file as made by a later SQLite: this one still reads it, and refuses every write.
+    void MakeUnwritable() const {
+        std::string content = *ReadFile(file);
+        content[18] = 3;
+        std::ofstream(file, std::ios::binary) << content;
     }
 
     TemporaryFolder folder;
@@ -75,13 +87,39 @@ TEST_F(StoreTest, ASecondCopyIsRefusedUntilTheFirstCloses) {
     }
 }
 
+TEST_F(StoreTest, ASecondCopyIsRefusedHoweverItReachesTheFile) {
+    const TemporaryFolder elsewhere;
+    const fs::path link = elsewhere.Path() / "linked.db";
+    for (const bool isWritable : {true, false}) {
+        SCOPED_TRACE(isWritable ? "writable" : "read but not written");
+        SaveCoins(5);
+        if (!isWritable) MakeUnwritable();
+        fs::remove(link);
+        fs::create_symlink(file, link);
+        {
+            const Store first(file);
+            EXPECT_THROW(Store{link}, StoreInUse);
+        }
+        {
+            const Store first(link);
+            EXPECT_THROW(Store{file}, StoreInUse);
+        }
+        fs::remove(file);
+    }
+}
+
 TEST_F(StoreTest, CorruptFilesAreKeptAsideAndPlayStartsAfresh) {
     SaveCoins(1);
     const std::string sound = *ReadFile(file);
     const std::string damagedTable = sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, '\x5A');
 
+    // A journal whose file has gone is no one's to take.
+    const fs::path strayJournal = file.string() + ".corrupt-2-wal";
+    std::ofstream(strayJournal) << "mine";
+
     int count = 0;
     for (const std::string& content : {std::string(500, 'x'), damagedTable, sound.substr(0, sound.size() / 2)}) {
+        if (++count == 2) ++count;
         std::ofstream(file, std::ios::binary) << content;
         {
             Store fresh(file);
@@ -90,10 +128,11 @@ TEST_F(StoreTest, CorruptFilesAreKeptAsideAndPlayStartsAfresh) {
             fresh.SetInt("coins", 7);
             EXPECT_TRUE(fresh.Commit());
         }
-        EXPECT_EQ(Logged("corrupt"), ++count);
         EXPECT_EQ(ReadFile(fmt::format("{}.corrupt-{}", file.string(), count)), content);
         EXPECT_EQ(Store(file).GetInt("coins"), 7);
     }
+    EXPECT_EQ(Logged("corrupt"), 3);
+    EXPECT_EQ(ContentOf(strayJournal), "mine");
 }
 
 TEST_F(StoreTest, AFileThatCannotBeReadIsNeitherMovedNorOverwritten) {
