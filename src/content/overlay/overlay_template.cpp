@@ -1,12 +1,15 @@
 #include "content/overlay/overlay_template.h"
 
+#include "content/kit/panel.h"
 #include "content/kit/widgets.h"
+#include "content/popups/popup_shell.h"
 #include "content/tutorial/tutorial_template.h"
 #include "engine/render/camera.h"
 #include "screens/framework/animate_text.h"
 #include "screens/framework/cover.h"
 #include "screens/framework/safe_area.h"
 #include "screens/framework/save_notice.h"
+#include "screens/framework/save_trouble_view.h"
 #include "screens/framework/toast.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/tutorial/highlight_overlay.h"
@@ -18,6 +21,9 @@ using namespace Kit;
 namespace {
 
 constexpr float TOP_BAR_Y = -105;
+
+constexpr float TROUBLE_FILE_WIDTH = 780;
+constexpr TextStyle TROUBLE_FILE_STYLE = Plain(44, COCOA);
 
 Toast& BuildToast(Node& root) {
     Rect::Of(root).SetPlace(At(0, 0, 600, 116));
@@ -73,6 +79,21 @@ CoinButtons AddCoins(UIManager::Parts& parts) {
     return {counter, plus};
 }
 
+/// A dialog over everything but the pill, and in front of every tap.
+SaveTroubleView& AddSaveTrouble(Node& root) {
+    Node& screen = AddCanvas(root, "SaveTrouble", Order::SAVE_TROUBLE).Self();
+    Node& popup = AddRect(screen, Whole(), "SaveTroubleView");
+    const auto [shell, panel] = AddDialog(popup, {"Saved game", 1200, Tone::RED}, Pause::NO);
+    AddShowpiece(panel, At(0, 320, 240, 240), "ui/piglet_sad", Hex(0xFF8A8A));
+    SaveTroubleView::Parts parts{.text = AddParagraph(panel, At(0, 60, 780, 0), ""),
+                                 .file = AddLabel(panel, At(0, -170, TROUBLE_FILE_WIDTH, 170), "", TROUBLE_FILE_STYLE),
+                                 .fileWidth = TROUBLE_FILE_WIDTH / TROUBLE_FILE_STYLE.size};
+    auto& view = popup.Add<SaveTroubleView>(shell, std::move(parts));
+    AddButton(panel, At(0, -370, 520, 170), Tone::GREEN, {.text = "Got it"}).Bind<&SaveTroubleView::OnClickClose>(view);
+    popup.SetActive(false);
+    return view;
+}
+
 /// A pill under the top bar, which lets every tap through.
 void AddSaveNotice(Node& root) {
     Node& screen = AddCanvas(root, "SaveNotice", Order::NOTICE).Self();
@@ -90,7 +111,8 @@ void AddSaveNotice(Node& root) {
     screen.Add<SaveNotice>(SaveNotice::Parts{.group = group,
                                              .text = AddLabel(notice, Inset(124, 0, 40, 0), "", Outlined(50)),
                                              .warning = warning,
-                                             .check = check});
+                                             .check = check,
+                                             .trouble = AddSaveTrouble(root)});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
+#include "screens/framework/save_trouble_view.h"
 
 namespace tindrel {
 namespace {
@@ -20,8 +21,11 @@ void SaveNotice::OnStart() {
 }
 
 void SaveNotice::OnUpdate() {
-    const bool isSaving = Store::Get().IsSaving();
+    const Store& store = Store::Get();
+    const bool isSaving = store.IsSaving();
     if (std::exchange(_isSaving, isSaving) != isSaving) Show(isSaving);
+    // Told again after a relaunch until it has been read.
+    if (store.Trouble() && !_parts.trouble->Self().IsActive()) _parts.trouble->Tell(*store.Trouble());
 }
 
 void SaveNotice::Show(bool isSaving) {

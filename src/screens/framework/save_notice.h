@@ -8,9 +8,11 @@ namespace tindrel {
 
 class AlphaGroup;
 class Label;
+class SaveTroubleView;
 
 /// Tells the player, over every screen, while their progress is not reaching the disk, and for a moment once it does
-/// again. It takes no taps, so play goes on beneath it.
+/// again. It takes no taps, so play goes on beneath it. What befell the saved game itself it leaves to its trouble
+/// view.
 class SaveNotice final : public Component, public PerFrame {
 public:
     static constexpr std::string_view NOT_SAVING = "Progress is not being saved";
@@ -24,6 +26,7 @@ public:
         Ref<Label> text;
         Ref<Node> warning;  ///< Beside the bad news,
         Ref<Node> check;    ///< and beside the good.
+        Ref<SaveTroubleView> trouble;
     };
 
     explicit SaveNotice(Parts parts) : _parts(std::move(parts)) {}

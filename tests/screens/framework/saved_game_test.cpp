@@ -15,6 +15,7 @@
 
 #include "app/app.h"
 #include "engine/core/assets.h"
+#include "engine/core/display.h"
 #include "engine/core/store.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/ui/label.h"
@@ -22,6 +23,7 @@
 #include "foundation/configs.h"
 #include "foundation/user_data.h"
 #include "screens/framework/save_notice.h"
+#include "screens/framework/save_trouble_view.h"
 #include "support/child_process.h"
 #include "support/full_disk.h"
 #include "support/game_fixture.h"
@@ -86,6 +88,26 @@ protected:
     }
 
     bool ShowsNotSaving() { return Game().Shows(SaveNotice::NOT_SAVING); }
+    bool Tells(SaveTrouble::Kind kind) { return Game().Shows(SaveTroubleView::TextOf(kind)); }
+
+    /// The whole path, which may be broken into lines at its slashes.
+    static bool ShowsFile(const fs::path& file) {
+        return std::ranges::any_of(UiQuery::Labels(), [&file](const auto& label) {
+            std::string text = label.widget->Text();
+            std::erase(text, '\n');
+            return text == file.string();
+        });
+    }
+
+    /// Nothing beneath the dialog about the saved game gets a tap.
+    static bool TakesEveryTap() {
+        for (const Vec2 share : {Vec2(0.5f, 0.5f), Vec2(0.05f, 0.05f), Vec2(0.5f, 0.95f), Vec2(0.95f, 0.3f)}) {
+            const Node* hit = UiQuery::HitTest(share * Display::Size());
+            while (hit && hit->Name != "SaveTrouble") hit = hit->Parent();
+            if (!hit) return false;
+        }
+        return true;
+    }
     bool ShowsSavingAgain() { return Game().Shows(SaveNotice::SAVING_AGAIN); }
 
     /// Whatever lies under the notice gets the taps.
@@ -173,6 +195,8 @@ TEST_F(SavedGameTest, ASaveReplacedByAFolderIsLeftAlone) {
     std::ofstream(File() / "keep.txt") << "mine";
 
     Play();
+    EXPECT_TRUE(Tells(SaveTrouble::Kind::LEFT_ALONE));
+    Run("press SaveTroubleView.OnClickClose\n wait 0.5");
     EXPECT_TRUE(ShowsNotSaving());
     EXPECT_TRUE(LetsTapsThrough());
     Run("solve\n wait 1");
@@ -195,6 +219,107 @@ TEST_F(SavedGameTest, WholeNumbersBeyondAnIntReadAsItsNearestLimit) {
 
     UserData::AddCoin(40);
     EXPECT_EQ(UserData::Coin(), INT_MAX);
+}
+
+/// Damage that makes a saved game unreadable to the game, and where the game leaves it.
+struct Damage {
+    const char* name;
+    void (*inflict)(const fs::path& file);
+    SaveTrouble::Kind told;
+    const char* keptAs;  ///< Beside the file, or null when it stays where it is.
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class UnreadSaveTest : public SavedGameTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(UnreadSaveTest, IsToldOfOverEveryScreenUntilReadAndNeverWrittenOver) {
+    // An earlier damaged game, whose journal has gone.
+    const fs::path earlier = File().string() + ".corrupt-1";
+    std::ofstream(earlier) << "mine";
+    SaveProgress();
+    GetParam().inflict(File());
+    const std::string before = *ReadFile(File());
+    const fs::path kept = GetParam().keptAs ? fs::path(File().string() + GetParam().keptAs) : File();
+
+    Run("launch\n wait 0.1");
+    EXPECT_TRUE(Tells(GetParam().told)) << "over the loading screen";
+    EXPECT_TRUE(TakesEveryTap());
+    Run("until playing");
+    EXPECT_EQ(State()["level"], 1);
+    EXPECT_TRUE(Tells(GetParam().told)) << "over the first lesson";
+    EXPECT_TRUE(ShowsFile(kept));
+    EXPECT_TRUE(TakesEveryTap());
+    EXPECT_NE(ErrorOf("tap 270 900\n solve"), "");
+
+    Run("press SaveTroubleView.OnClickClose\n wait 0.5");
+    EXPECT_FALSE(Tells(GetParam().told));
+    Run("solve\n launch\n wait 1");
+    EXPECT_FALSE(Tells(GetParam().told));
+    EXPECT_EQ(ReadFile(kept), before);
+    EXPECT_EQ(ReadFile(earlier), "mine");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnreadSaveTest,
+    testing::Values(Damage{"NotADatabase",
+                           [](const fs::path& file) { std::ofstream(file, std::ios::binary) << std::string(500, 'x'); },
+                           SaveTrouble::Kind::MOVED_ASIDE, ".corrupt-2"},
+                    // Root reads whatever permissions say; a folder in place of the journal stops it too.
+                    Damage{"JournalIsAFolder",
+                           [](const fs::path& file) { fs::create_directory(file.string() + "-wal"); },
+                           SaveTrouble::Kind::LEFT_ALONE, nullptr}),
+    [](const auto& damage) { return std::string(damage.param.name); });
+
+TEST_F(SavedGameTest, ASaveChangedWhileItWasPlayedFromACopyKeepsThatPlayBesideIt) {
+    SaveProgress();
+    std::string changed;  // Where another game has got to: level 2, with 7 coins.
+    {
+        const TemporaryFolder other;
+        {
+            Store saved(App::StoreFileIn(other.Path()));
+            saved.SetInt(Configs::CURRENT_LEVEL, 2);
+            saved.SetInt(Configs::COIN, 7);
+            ASSERT_TRUE(saved.Commit());
+        }
+        changed = *ReadFile(other.Path() / "player.db");
+    }
+    const fs::path taken = File().string() + ".kept-1";
+    std::ofstream(taken) << "mine";
+    const fs::path kept = File().string() + ".kept-2";
+    ASSERT_EQ(chmod(data.Path().c_str(), 0555), 0);
+
+    ChildProcess player([&] {
+        HeedPermissions();
+        Play();
+        Require(ShowsNotSaving(), "the notice is missing");
+        // Another copy reaches the file by another path.
+        const TemporaryFolder elsewhere;
+        fs::create_symlink(File(), elsewhere.Path() / "player.db");
+        try {
+            Store second(elsewhere.Path() / "player.db");
+            throw std::runtime_error("a second copy was let in");
+        } catch (const StoreInUse&) {
+        }
+
+        // Something else writes it in place, which the file allows while its folder does not.
+        std::ofstream(File(), std::ios::binary) << changed;
+        Require(chmod(data.Path().c_str(), 0755) == 0, "cannot open the folder up");
+        Run("wait 0.5");
+        Require(Tells(SaveTrouble::Kind::KEPT_BESIDE), "the player is not told");
+        Require(ShowsFile(kept), "the player is not told where");
+        Require(TakesEveryTap(), "the notice lets taps through");
+        Run("press SaveTroubleView.OnClickClose\n wait 0.5\n solve\n press WinView.OnClickNextLevel\n until playing");
+    });
+    EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
+
+    EXPECT_EQ(ReadFile(File()), changed);
+    EXPECT_EQ(ReadFile(taken), "mine");
+    const Store saved(kept);
+    EXPECT_EQ(saved.GetInt(Configs::UNLOCKED_LEVEL), LEVEL + 1);
+    EXPECT_EQ(saved.GetInt(Configs::COIN), COINS + 40);
 }
 
 /// Two children that start the game on one fresh folder at the same moment.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/store.h"
+#include "screens/framework/popup.h"
+
+namespace tindrel {
+
+class Label;
+
+/// Tells the player, once and in front of whatever else is up, what befell their saved game: that it could not be
+/// read and a new game has started, or that it changed elsewhere and this game went to a file of its own; and where
+/// the old game or this one is kept. It is not one of `UIManager`'s popups: it comes up over the loading screen too,
+/// and nothing but its own button closes it. `SaveNotice` opens it.
+class SaveTroubleView final : public Popup {
+public:
+    struct Parts {
+        Ref<Label> text;
+        Ref<Label> file;
+        float fileWidth = 0;  ///< In ems of the file's label: a longer line breaks after a slash.
+    };
+
+    SaveTroubleView(Shell shell, Parts parts) : Popup(std::move(shell)), _parts(std::move(parts)) {}
+
+    /// What it says of each trouble, before the file.
+    static std::string_view TextOf(SaveTrouble::Kind kind);
+
+    void Tell(const SaveTrouble& trouble);
+
+    /// The player has read it.
+    void OnClickClose();
+
+private:
+    Parts _parts;
+};
+
+}  // namespace tindrel
