@@ -35,8 +35,8 @@ inline constexpr int TUTORIAL = 30;
 inline constexpr int POPUPS = 40;  ///< With the top bar, toasts and covers.
 inline constexpr int DEVELOPER = 50;
 inline constexpr int LOADING = 60;
-inline constexpr int SAVE_TROUBLE = 65;  ///< What befell the saved game, beneath whether progress is saved.
-inline constexpr int NOTICE = 70;        ///< Whether progress is saved, over everything but the services.
+inline constexpr int NOTICE = 70;        ///< Whether progress is saved, over every screen.
+inline constexpr int SAVE_TROUBLE = 75;  ///< What befell the saved game, in front of that too.
 inline constexpr int SERVICES = 100;     ///< Ads and the consent form.
 }  // namespace Order
 

@@ -79,7 +79,7 @@ CoinButtons AddCoins(UIManager::Parts& parts) {
     return {counter, plus};
 }
 
-/// A dialog over everything but the pill, and in front of every tap.
+/// A dialog over everything but the services, and in front of every tap.
 SaveTroubleView& AddSaveTrouble(Node& root) {
     Node& screen = AddCanvas(root, "SaveTrouble", Order::SAVE_TROUBLE).Self();
     Node& popup = AddRect(screen, Whole(), "SaveTroubleView");

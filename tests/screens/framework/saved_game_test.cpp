@@ -8,7 +8,9 @@
 #include <system_error>
 
 #include <linux/capability.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -320,6 +322,36 @@ TEST_F(SavedGameTest, ASaveChangedWhileItWasPlayedFromACopyKeepsThatPlayBesideIt
     const Store saved(kept);
     EXPECT_EQ(saved.GetInt(Configs::UNLOCKED_LEVEL), LEVEL + 1);
     EXPECT_EQ(saved.GetInt(Configs::COIN), COINS + 40);
+}
+
+TEST_F(SavedGameTest, ACopyPlayingFromAReadOnlyMountOfTheSaveKeepsOthersOff) {
+    SaveProgress();
+    const TemporaryFolder mounted;
+    const fs::path mountedFile = App::StoreFileIn(mounted.Path());
+    std::ofstream{mountedFile};
+    const SharedWithChildren<std::atomic<bool>> cannotMount;
+
+    ChildProcess player([&] {
+        // Mounts of its own, which go with it.
+        const bool isMounted =
+            unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount(File().c_str(), mountedFile.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+            mount(nullptr, mountedFile.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (!isMounted) {
+            *cannotMount = true;
+            return;
+        }
+        const Store first(mountedFile);
+        Require(first.GetInt(Configs::COIN) == COINS && !first.IsSaving(), "the save is not played from a copy");
+        try {
+            const Store second(File());
+        } catch (const StoreInUse&) {
+            return;
+        }
+        throw std::runtime_error("a second copy was let in");
+    });
+    EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
+    if (*cannotMount) GTEST_SKIP() << "No mounts can be made here";
 }
 
 /// Two children that start the game on one fresh folder at the same moment.
