@@ -49,6 +49,16 @@ void HeedPermissions() {
     if (syscall(SYS_capset, &header, data.data()) != 0) throw std::system_error(errno, std::generic_category());
 }
 
+/// Whether a second store is refused the file at that path.
+bool IsRefused(const fs::path& file) {
+    try {
+        const Store second(file);
+    } catch (const StoreInUse&) {
+        return true;
+    }
+    return false;
+}
+
 /// What a child checks: it ends the child with the reason when it fails.
 void Require(bool holds, std::string_view what) {
     if (!holds) throw std::runtime_error(std::string(what));
@@ -90,6 +100,7 @@ protected:
     }
 
     bool ShowsNotSaving() { return Game().Shows(SaveNotice::NOT_SAVING); }
+    bool ShowsSavingAgain() { return Game().Shows(SaveNotice::SAVING_AGAIN); }
     bool Tells(SaveTrouble::Kind kind) { return Game().Shows(SaveTroubleView::TextOf(kind)); }
 
     /// The whole path, which may be broken into lines at its slashes.
@@ -110,7 +121,6 @@ protected:
         }
         return true;
     }
-    bool ShowsSavingAgain() { return Game().Shows(SaveNotice::SAVING_AGAIN); }
 
     /// Whatever lies under the notice gets the taps.
     static bool LetsTapsThrough() {
@@ -300,11 +310,7 @@ TEST_F(SavedGameTest, ASaveChangedWhileItWasPlayedFromACopyKeepsThatPlayBesideIt
         // Another copy reaches the file by another path.
         const TemporaryFolder elsewhere;
         fs::create_symlink(File(), elsewhere.Path() / "player.db");
-        try {
-            Store second(elsewhere.Path() / "player.db");
-            throw std::runtime_error("a second copy was let in");
-        } catch (const StoreInUse&) {
-        }
+        Require(IsRefused(elsewhere.Path() / "player.db"), "a second copy was let in");
 
         // Something else writes it in place, which the file allows while its folder does not.
         std::ofstream(File(), std::ios::binary) << changed;
@@ -327,8 +333,9 @@ TEST_F(SavedGameTest, ASaveChangedWhileItWasPlayedFromACopyKeepsThatPlayBesideIt
 TEST_F(SavedGameTest, ACopyPlayingFromAReadOnlyMountOfTheSaveKeepsOthersOff) {
     SaveProgress();
     const TemporaryFolder mounted;
-    const fs::path mountedFile = App::StoreFileIn(mounted.Path());
-    std::ofstream{mountedFile};
+    // Where a file is mounted, one must be.
+    mounted.Write("player.db", "");
+    const fs::path mountedFile = mounted.Path() / "player.db";
     const SharedWithChildren<std::atomic<bool>> cannotMount;
 
     ChildProcess player([&] {
@@ -343,12 +350,7 @@ TEST_F(SavedGameTest, ACopyPlayingFromAReadOnlyMountOfTheSaveKeepsOthersOff) {
         }
         const Store first(mountedFile);
         Require(first.GetInt(Configs::COIN) == COINS && !first.IsSaving(), "the save is not played from a copy");
-        try {
-            const Store second(File());
-        } catch (const StoreInUse&) {
-            return;
-        }
-        throw std::runtime_error("a second copy was let in");
+        Require(IsRefused(File()), "a second copy was let in");
     });
     EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
     if (*cannotMount) GTEST_SKIP() << "No mounts can be made here";
