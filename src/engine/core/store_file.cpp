@@ -116,8 +116,8 @@ std::string Journal(const fs::path& file) {
     return file.string() + "-wal";
 }
 
-/// The names beside `file` of that kind, "player.db.corrupt-1", "player.db.corrupt-2"…, for as long as `take` finds
-/// the name, or its journal's, already there.
+/// Hands `take` the names beside `file` of that kind, "player.db.corrupt-1", "player.db.corrupt-2"…, that are free
+/// along with their journal's, until it gets one before anything else does.
 template <class Take>
 fs::path TakeNameBeside(const fs::path& file, std::string_view kind, Take take) {
     for (int number = 1;; ++number) {
@@ -171,7 +171,11 @@ Store::File::Values Store::File::Load() {
         Log::Error("Cannot open the saved game {}: {}", _path.string(), error.what());
         _database.reset();
     }
-    if (!existed) return {};
+    if (!existed) {
+        // What may come to be there before the file can be written was never read either.
+        _copied = Snapshot{};
+        return {};
+    }
 
     // A read-only folder, say: what was saved is played on, and saved once the file can be written again.
     try {
@@ -191,9 +195,8 @@ bool Store::File::Save(const Values& values, const Keys& changed) {
     if (_unread) return false;
     try {
         if (!_database) {
-            // What was copied is what the changes apply to; a file gone counts as changed, as a new game could take its
-            // place.
-            if (_copied && (IsFree(_path) || Take() != *_copied)) SaveBeside();
+            // The changes apply to what was copied, and to nothing else.
+            if (_copied && Take() != *_copied) SaveBeside();
             Open();
         }
         WriteAll(values, changed);
@@ -271,6 +274,7 @@ void Store::File::Open() {
 
 Store::File::Snapshot Store::File::Take() const {
     Snapshot taken;
+    if (!HoldsSomething(_path) && IsFree(Journal(_path))) return taken;
     struct stat status {};
     std::optional<std::string> content = ReadFile(_path);
     if (!content || stat(_path.c_str(), &status) != 0) throw std::runtime_error("Cannot read " + _path.string());

@@ -22,7 +22,7 @@ namespace tindrel {
 /// Its folder is locked as well, before the file is touched, so that of two copies started at the same moment exactly
 /// one gets the store; and so is the file itself, however it is reached, by a link or through another mount. A file
 /// that can be read but not written is read from a copy, and saved to once it can be, unless it has changed in the
-/// meantime: then the play goes to a new file beside it.
+/// meantime, or one has come where there was none: then the play goes to a new file beside it.
 class Store::File {
 public:
     using Values = std::map<std::string, Value, std::less<>>;
@@ -50,7 +50,7 @@ private:
         void operator()(sqlite3* database) const;
     };
 
-    /// The file and its journal as they were read, byte for byte.
+    /// The file and its journal as they were read, byte for byte; all empty where there was nothing, or an empty file.
     struct Snapshot {
         dev_t device = 0;
         ino_t inode = 0;
@@ -78,7 +78,7 @@ private:
     int _folderLock = -1;
     int _fileLock = -1;
     std::unique_ptr<sqlite3, Close> _database;
-    std::optional<Snapshot> _copied;  ///< While the play goes on from a copy: what was copied.
+    std::optional<Snapshot> _copied;  ///< Until the file is opened to be written: what the play was read from.
     std::optional<SaveTrouble> _trouble;
     bool _blank = true;    ///< It holds nothing yet, so the next save writes every value.
     bool _unread = false;  ///< It holds values that could not be read, which a save must not replace.

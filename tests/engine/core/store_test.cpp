@@ -154,6 +154,27 @@ TEST_F(StoreTest, AFileThatCannotBeReadIsNeitherMovedNorOverwritten) {
     EXPECT_EQ(Store(file).GetInt("coins"), 900);
 }
 
+TEST_F(StoreTest, AFileThatComesWhereNoneCouldBeReadIsNotWrittenOver) {
+    SaveCoins(900);
+    const std::string theirs = *ReadFile(file);
+    fs::remove(file);
+    {
+        std::optional<FullDisk> full(std::in_place);
+        Store played(file);
+        played.SetInt("coins", 40);
+        EXPECT_FALSE(played.Commit());
+        full.reset();
+
+        std::ofstream(file, std::ios::binary) << theirs;
+        EXPECT_TRUE(played.Commit());
+        ASSERT_TRUE(played.Trouble());
+        EXPECT_EQ(played.Trouble()->kind, SaveTrouble::Kind::KEPT_BESIDE);
+        EXPECT_EQ(played.Trouble()->kept, file.string() + ".kept-1");
+    }
+    EXPECT_EQ(Store(file).GetInt("coins"), 900);
+    EXPECT_EQ(Store(file.string() + ".kept-1").GetInt("coins"), 40);
+}
+
 TEST_F(StoreTest, AFullDiskIsLoggedOnceAndTheWritesAreTriedAgain) {
     for (const int before : {0, 5}) {
         SCOPED_TRACE(before == 0 ? "first launch" : "later launch");
