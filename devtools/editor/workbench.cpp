@@ -1,5 +1,9 @@
 #include "editor/workbench.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "content/board/board_layout.h"
 #include "content/board/element_templates.h"
 #include "gameplay/board/grid_controller.h"
@@ -18,7 +22,10 @@ constexpr int GROUP_ROWS = Configs::MAX_BLOCK_ROW_IN_GROUP;
 constexpr std::size_t MIN_LOOP_MARKERS = 3;
 
 CellType CellTypeOf(ElementKind kind) {
-    return ParseEnum<CellType>(RowOf(kind).cellType).value_or(CellType::Shooter);
+    const std::optional<CellType> type = ParseEnum<CellType>(RowOf(kind).cellType);
+    if (!type)
+        throw std::logic_error(fmt::format("the kind {} names no cell type of the authoring tool", ToString(kind)));
+    return *type;
 }
 
 /// A node that is switched off, so that nothing built on it comes to life, and that goes with this.

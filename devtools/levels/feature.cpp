@@ -6,30 +6,76 @@ namespace tindrel {
 namespace {
 
 bool Holds(const LevelFile& level, Feature feature) {
-    const auto has = [&level](ElementKind kind) {
-        return std::ranges::count(level.elements, kind, &LevelElement::kind) > 0;
-    };
     switch (feature) {
         case Feature::PAIR: return !level.pairs.empty();
         case Feature::HIDDEN_ROWS: return std::ranges::any_of(level.groups, &BulletData::IsHidden);
         case Feature::LOCK: return !level.locks.empty();
-        default: {
-            // The others are kinds of element, and have the kind's name.
-            const std::optional<ElementKind> kind = ParseEnum<ElementKind>(ToString(feature));
-            return kind && has(*kind);
-        }
+        case Feature::HIDDEN:
+        case Feature::TUNNEL:
+        case Feature::ICE:
+        case Feature::BOX:
+        case Feature::ZIP:
+        case Feature::CHAIN:
+        case Feature::RAINBOW:
+            return std::ranges::any_of(
+                level.elements, [feature](const LevelElement& element) { return FeatureOf(element.kind) == feature; });
     }
+    return false;
 }
+
+using enum Feature;
+
+/// In the order of `Feature`, which `FeaturesOf` keeps.
+constexpr EnumName<Feature> NAMES[] = {
+    {HIDDEN, "hidden"}, {TUNNEL, "tunnel"}, {ICE, "ice"}, {PAIR, "pair"},   {HIDDEN_ROWS, "hidden_rows"},
+    {LOCK, "lock"},     {BOX, "box"},       {ZIP, "zip"}, {CHAIN, "chain"}, {RAINBOW, "rainbow"},
+};
+
+constexpr bool IsInEnumOrder() {
+    for (std::size_t index = 0; index < std::size(NAMES); ++index) {
+        if (static_cast<std::size_t>(NAMES[index].value) != index) return false;
+    }
+    return true;
+}
+static_assert(IsInEnumOrder(), "a feature's name stands at the place of its enumerator");
+
+/// Whether the value is an enumerator. The switch names them all, so that the compiler stops at a new one here.
+constexpr bool IsFeature(Feature feature) {
+    switch (feature) {
+        case HIDDEN:
+        case TUNNEL:
+        case ICE:
+        case PAIR:
+        case HIDDEN_ROWS:
+        case LOCK:
+        case BOX:
+        case ZIP:
+        case CHAIN:
+        case RAINBOW: return true;
+    }
+    return false;
+}
+static_assert(!IsFeature(static_cast<Feature>(std::size(NAMES))), "every feature has a name");
 
 }  // namespace
 
 std::span<const EnumName<Feature>> EnumNames(Feature) {
-    using enum Feature;
-    static constexpr EnumName<Feature> NAMES[] = {
-        {HIDDEN, "hidden"}, {TUNNEL, "tunnel"}, {ICE, "ice"}, {PAIR, "pair"},   {HIDDEN_ROWS, "hidden_rows"},
-        {LOCK, "lock"},     {BOX, "box"},       {ZIP, "zip"}, {CHAIN, "chain"}, {RAINBOW, "rainbow"},
-    };
     return NAMES;
+}
+
+std::optional<Feature> FeatureOf(ElementKind kind) {
+    switch (kind) {
+        case ElementKind::NORMAL:
+        case ElementKind::WALL: return std::nullopt;
+        case ElementKind::TUNNEL: return Feature::TUNNEL;
+        case ElementKind::HIDDEN: return Feature::HIDDEN;
+        case ElementKind::ICE: return Feature::ICE;
+        case ElementKind::BOX: return Feature::BOX;
+        case ElementKind::CHAIN: return Feature::CHAIN;
+        case ElementKind::ZIP: return Feature::ZIP;
+        case ElementKind::RAINBOW: return Feature::RAINBOW;
+    }
+    return std::nullopt;
 }
 
 std::vector<Feature> FeaturesOf(const LevelFile& level) {

@@ -82,8 +82,14 @@ bool LevelModel::IsOpen(const Position& position, const Obstacle& obstacle) {
         case ElementKind::BOX: return position.chosen >= obstacle.setting;
         case ElementKind::CHAIN: return (position.chosenColors >> obstacle.setting & 1) != 0;
         case ElementKind::ZIP: return (position.taps + obstacle.setting) % 2 == 1;
-        default: return true;
+        // `AddElement` makes no obstacle of these.
+        case ElementKind::NORMAL:
+        case ElementKind::WALL:
+        case ElementKind::TUNNEL:
+        case ElementKind::HIDDEN:
+        case ElementKind::RAINBOW: break;
     }
+    return true;
 }
 
 CellSet LevelModel::WithPath(const Position& position) const {

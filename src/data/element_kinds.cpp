@@ -79,6 +79,23 @@ constexpr bool IsInEnumOrder() {
 }
 static_assert(IsInEnumOrder(), "a kind's row stands at the place of its enumerator");
 
+/// Whether the value is an enumerator. The switch names them all, so that the compiler stops at a new one here.
+constexpr bool IsKind(ElementKind kind) {
+    switch (kind) {
+        case NORMAL:
+        case WALL:
+        case TUNNEL:
+        case HIDDEN:
+        case ICE:
+        case BOX:
+        case CHAIN:
+        case ZIP:
+        case RAINBOW: return true;
+    }
+    return false;
+}
+static_assert(!IsKind(static_cast<ElementKind>(std::size(ROWS))), "every kind has a row");
+
 constexpr auto NAMES = [] {
     std::array<EnumName<ElementKind>, std::size(ROWS)> names{};
     for (std::size_t index = 0; index < std::size(ROWS); ++index) names[index] = {ROWS[index].kind, ROWS[index].name};

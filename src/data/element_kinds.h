@@ -11,7 +11,8 @@
 
 namespace tindrel {
 
-/// In the order of the table's rows.
+/// In the order of the table's rows. A new kind goes at the end: the build then stops at its missing row and at each
+/// switch that must know it.
 enum class ElementKind { NORMAL, WALL, TUNNEL, HIDDEN, ICE, BOX, CHAIN, ZIP, RAINBOW };
 std::span<const EnumName<ElementKind>> EnumNames(ElementKind);
 

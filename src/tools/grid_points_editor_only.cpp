@@ -22,7 +22,19 @@ constexpr int FIRST_NAME_NUMBER = 5;
 constexpr int PIVOTS_ACROSS = 3;
 
 bool IsShooterKind(CellType kind) {
-    return kind != CellType::Wall && kind != CellType::Tunel && kind != CellType::Empty;
+    switch (kind) {
+        case CellType::Wall:
+        case CellType::Tunel:
+        case CellType::Empty: return false;
+        case CellType::Shooter:
+        case CellType::IceShooter:
+        case CellType::BlindShooter:
+        case CellType::BlockShooter:
+        case CellType::ZipShooter:
+        case CellType::Chain:
+        case CellType::RainBow: return true;
+    }
+    return false;
 }
 
 /// Empty for a kind of shooter that keeps its name.
