@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "levels/dice.h"
 #include "levels/lessons.h"
@@ -109,6 +112,16 @@ public:
         recipe.palette = ChooseColors(recipe.difficulty);
         ChooseBelt(recipe);
         return recipe;
+    }
+
+    /// Throws a `std::logic_error` for a feature that no lesson has taught so far, which no level could then hold.
+    void CheckEveryFeatureIsTaught() const {
+        for (const EnumName<Feature>& entry : EnumNames(Feature{})) {
+            if (_featureUsed.contains(entry.value)) continue;
+            throw std::logic_error(fmt::format(
+                "the feature {} has no lesson: add a level that teaches it to Lessons() in devtools/levels/lessons.cpp",
+                entry.name));
+        }
     }
 
 private:
@@ -237,6 +250,7 @@ std::vector<Recipe> PlanLevels(const BeltShapes& belts, uint32_t seed) {
     Planner planner(belts, seed);
     std::vector<Recipe> recipes;
     while (recipes.size() < Configs::TOTAL_LEVEL) recipes.push_back(planner.Next());
+    planner.CheckEveryFeatureIsTaught();
     return recipes;
 }
 

@@ -42,6 +42,7 @@ struct Recipe {
 };
 
 /// A recipe for every level, from level 1. That of a lesson holds only its number. The recipes point into `belts`.
+/// Throws a `std::logic_error` when a feature has no lesson.
 std::vector<Recipe> PlanLevels(const BeltShapes& belts, uint32_t seed);
 
 /// Whether the level has an easier variant, which has this suffix and challenge.

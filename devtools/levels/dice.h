@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 namespace tindrel {
@@ -20,8 +21,10 @@ public:
     int Between(int min, int max) { return min + Below(max - min + 1); }
     bool Chance(int percent) { return Below(100) < percent; }
 
+    /// Throws `std::out_of_range` for an empty list.
     template <typename List>
     auto Pick(const List& list) {
+        if (std::empty(list)) throw std::out_of_range("there is nothing to pick from");
         return list[Below(std::ssize(list))];
     }
 
