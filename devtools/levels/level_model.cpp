@@ -103,7 +103,14 @@ CellSet LevelModel::WithPath(const Position& position) const {
 }
 
 CellSet LevelModel::LegalTaps(const Position& position) const {
-    const int freeSlots = _slots - position.deckSize;
+    return TapsWith(position, _slots - position.deckSize);
+}
+
+CellSet LevelModel::AwakeCells(const Position& position) const {
+    return TapsWith(position, Configs::MAX_DECK);
+}
+
+CellSet LevelModel::TapsWith(const Position& position, int freeSlots) const {
     if (freeSlots == 0) return 0;
 
     CellSet open = position.shooters & ~position.hidden;

@@ -71,6 +71,8 @@ public:
     const Position& Start() const { return _start; }
     /// The cells on which a tap is accepted.
     CellSet LegalTaps(const Position& position) const;
+    /// The cells whose shooter looks awake in the game: those that would accept a tap if the deck had room.
+    CellSet AwakeCells(const Position& position) const;
     /// Sends the cell's shooter, with its partner, to the deck and lets the deck shoot. There must be room. A path is
     /// not tested, so this also plays the move booster.
     void Tap(Position& position, int cell) const;
@@ -106,6 +108,7 @@ private:
     void AddGroups(const LevelFile& level, Feed feed);
 
     static bool IsOpen(const Position& position, const Obstacle& obstacle);
+    CellSet TapsWith(const Position& position, int freeSlots) const;
     CellSet WithPath(const Position& position) const;
     void MoveOut(Position& position, int cell) const;
     void FeedBelt(Position& position) const;

@@ -9,6 +9,7 @@
 #include "gameplay/board/grid_element.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/loaded_level.h"
+#include "gameplay/shooter/shooter_controller.h"
 #include "levels/dice.h"
 
 namespace tindrel {
@@ -80,6 +81,16 @@ CellSet AcceptedCells() {
     CellSet cells = 0;
     for (const GridElement* element : LevelPlay::AcceptedElements())
         cells |= CellBit(CellIndex(LevelPlay::CellOf(*element)));
+    return cells;
+}
+
+/// The shooters that look awake.
+CellSet AwakeCells() {
+    CellSet cells = 0;
+    for (const GridElement* element : LevelPlay::BoardElements()) {
+        const ShooterController* shooter = element->Shooter();
+        if (shooter && shooter->IsOpened()) cells |= CellBit(CellIndex(LevelPlay::CellOf(*element)));
+    }
     return cells;
 }
 
@@ -161,6 +172,10 @@ std::optional<std::string> FindModelDifference(const LevelName& level, const Lev
         const CellSet accepted = AcceptedCells();
         if (accepted != legal) {
             return differs(fmt::format("the game accepts {} and the model {}", ListCells(accepted), ListCells(legal)));
+        }
+        if (const CellSet awake = AwakeCells(); awake != model.AwakeCells(position)) {
+            return differs(fmt::format("the game shows {} awake and the model {}", ListCells(awake),
+                                       ListCells(model.AwakeCells(position))));
         }
         std::vector<int> cells;
         for (CellSet rest = legal; rest != 0; rest &= rest - 1) cells.push_back(std::countr_zero(rest));

@@ -47,8 +47,9 @@ Ending PlayAtRandom(const LevelName& level, Pace pace, uint32_t seed, const Cond
 
 /// Plays random taps in the real game and in `LevelModel` at once, patiently, without the tutorial. `file` is the level
 /// that the game loads by that name. Whenever the game is at rest, the cells on which it accepts a tap must be the
-/// model's legal taps, and once the model is over the game must end as it does. Describes the first difference;
-/// nothing when they agreed throughout. The same arguments give the same game.
+/// model's legal taps, the shooters that look awake must be those that the model would let go with room in the deck,
+/// and once the model is over the game must end as it does. Describes the first difference; nothing when they agreed
+/// throughout. The same arguments give the same game.
 std::optional<std::string> FindModelDifference(const LevelName& level, const LevelFile& file, uint32_t seed,
                                                const Conditions& conditions = {});
 

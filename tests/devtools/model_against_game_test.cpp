@@ -1,7 +1,10 @@
 // The level tool judges levels by a model that restates the game's rules: how each obstacle opens, and when a shooter
-// has a way out. Here both play the same random boards, tap by tap, and must agree on every tap they take.
+// has a way out. Here both play the same boards, tap by tap, and must agree on every tap they take and on which
+// shooters look awake: random boards from the generator, and hand-made ones with what the generator never makes.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "data/level_notation.h"
 #include "engine/core/assets.h"
 #include "engine/core/temporary_folder.h"
 #include "levels/board_layout.h"
@@ -67,6 +70,73 @@ std::vector<Feature> EveryKind() {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ModelAgainstGameTest, testing::ValuesIn(EveryKind()),
                          [](const testing::TestParamInfo<Feature>& kind) { return std::string(ToString(kind.param)); });
+
+/// A board that the generator never makes, in the words of a level file.
+struct HandMadeBoard {
+    const char* name;
+    std::vector<std::string_view> rows;
+    std::vector<LinkedPair> pairs;
+    std::vector<KeyAndLock> locks;
+};
+
+/// Each shooter brings its two groups, in the order of the rows. The loop holds as many as its shape was made for, and
+/// a lane the rest.
+LevelFile LevelOf(const HandMadeBoard& board) {
+    constexpr int LOOP_GROUPS = 8;
+    std::vector<std::string_view> groups;
+    for (const std::string_view row : board.rows) {
+        for (const std::string_view word : LevelNotation::Words(row)) {
+            const std::optional<LevelElement> element = LevelNotation::ParseElement(word);
+            if (!element) continue;
+            std::vector<Configs::COLOR> colors = element->queue;
+            if (element->IsShooter()) colors.insert(colors.begin(), element->color);
+            for (const Configs::COLOR color : colors) groups.insert(groups.end(), 2, LevelNotation::Format(color));
+        }
+    }
+    const int rows = static_cast<int>(groups.size()) * Configs::MAX_BLOCK_ROW_IN_GROUP;
+    const int onLoop = std::min(rows, LOOP_GROUPS * Configs::MAX_BLOCK_ROW_IN_GROUP);
+    LevelFile level = ParseLevelFile(
+        fmt::format(R"({{"belt": "button", "board": ["{}"], "mainRows": {}, "laneRows": [{}], "groups": ["{}"]}})",
+                    fmt::join(board.rows, "\", \""), onLoop, rows > onLoop ? std::to_string(rows - onLoop) : "",
+                    fmt::join(groups, " ")),
+        board.name);
+    level.pairs = board.pairs;
+    level.locks = board.locks;
+    CheckLevel(level, board.name);
+    return level;
+}
+
+class HandMadeBoardTest : public testing::TestWithParam<HandMadeBoard> {};
+
+TEST_P(HandMadeBoardTest, AcceptsTheSameTapsAndShowsTheSameShootersAwakeAsTheModel) {
+    constexpr int GAMES = 4;
+    const LevelName name{2};
+    const LevelFile level = LevelOf(GetParam());
+    const TemporaryFolder assets;
+    assets.Write("levels/" + name.Address() + ".json", FormatLevelFile(level));
+    for (uint32_t seed = 0; seed < GAMES; ++seed) {
+        EXPECT_EQ(FindModelDifference(name, level, seed, {.assets = assets.Path()}), std::nullopt) << "seed " << seed;
+    }
+}
+
+const HandMadeBoard HAND_MADE_BOARDS[] = {
+    {"hidden_in_the_front_row", {"Re:hidden Ye:hidden Gr", "Ye Re:hidden Gr:hidden"}},
+    {"hidden_pair_in_the_front_row", {"Re:hidden Ye:hidden", "Ye Re:hidden"}, {{{0, 0}, {0, 1}}}},
+    {"hidden_pair_behind", {"Re Ye ##", "Gr:hidden Re:hidden Ye", "Gr .. .."}, {{{1, 0}, {1, 1}}}},
+    {"ice_pair", {"Re Ye:ice=50 Gr:ice=250", "Gr Ye Re"}, {{{0, 1}, {0, 2}}}},
+    {"zip_pair", {"Re:zip=open Ye:zip=open Gr", "Gr:zip=shut Ye Re"}, {{{0, 0}, {0, 1}}}},
+    {"chain_and_rainbow_pairs",
+     {"Re Ye:chain=Gr Gr:rainbow", "Gr Ye Re:rainbow"},
+     {{{0, 0}, {0, 1}}, {{0, 2}, {1, 2}}}},
+    {"locks_on_obstacles",
+     {"Re:rainbow Ye:zip=shut Gr", "Ye:ice=100 Re:hidden Gr:chain=Ye"},
+     {},
+     {{{0, 0}, {1, 0}, Configs::COLOR::WHITE}, {{0, 2}, {1, 1}, Configs::COLOR::SKY_BLUE}}},
+    {"tunnels_into_obstacles", {"Re:zip=open Ye:ice=50", "up:Gr,Re Ye:hidden", "## up:Gr"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boards, HandMadeBoardTest, testing::ValuesIn(HAND_MADE_BOARDS),
+                         [](const testing::TestParamInfo<HandMadeBoard>& board) { return board.param.name; });
 
 }  // namespace
 }  // namespace tindrel
