@@ -68,6 +68,9 @@ TEST_F(LevelTemplateTest, TapAnywhereOnACellFindsItsElement) {
 
 // A missing picture is logged as an error when it is first measured or drawn.
 TEST_F(LevelTemplateTest, EveryKindOpensInPlayAndEveryPictureExists) {
+    for (const ElementKindRow& row : ElementKinds()) {
+        EXPECT_GT(std::ranges::count(file.elements, row.kind, &LevelElement::kind), 0) << row.name << " is not drawn";
+    }
     Play(everyKind);
     Instantiate([](Node& root) { BuildUnBoxShooter(root, {.color = Configs::COLOR::RED, .count = 4}); });
     EXPECT_TRUE(Catalogue::Get().Instantiate("Element/Key"));

@@ -56,6 +56,9 @@ auto IsRefusedFor(const std::string& reason) {
 
 TEST(LevelFileTest, ReadsEveryKindAndWritesTheSameText) {
     const LevelFile level = Sample();
+    for (const ElementKindRow& row : ElementKinds()) {
+        EXPECT_GT(std::ranges::count(level.elements, row.kind, &LevelElement::kind), 0) << row.name << " is not drawn";
+    }
 
     EXPECT_EQ(level.At({0, 3}), nullptr);
     EXPECT_TRUE(level.At({0, 2})->isUnzipped);

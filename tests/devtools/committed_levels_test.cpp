@@ -16,6 +16,7 @@ namespace {
 using Configs::TYPE_LEVEL;
 using STEP_TYPE = TutorialStep::STEP_TYPE;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
@@ -186,6 +187,12 @@ TEST_F(CommittedLevelsTest, EachTutorialLeadsIntoItsLevelsSolution) {
         ExpectWinThroughTutorial(Level(tutorial.LevelIndex), tutorial);
     }
     EXPECT_THAT(taught, ElementsAre(1, 7, 9, 13, 17, 18, 22, 31, 38, 48, 61, 76, 96, 121));
+
+    // A lesson whose tutorial is missing would be played with no word.
+    for (const NamedLevel& named : levels) {
+        if (named.level.tutorial == LevelFile::NO_TUTORIAL) continue;
+        EXPECT_THAT(taught, Contains(named.level.tutorial)) << named.name.Address() << " has no tutorial";
+    }
 }
 
 TEST_F(CommittedLevelsTest, TheGeneratorMakesThemAgain) {
