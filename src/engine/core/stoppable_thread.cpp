@@ -21,9 +21,10 @@ StopCallback::StopCallback(const StopToken& token, std::function<void()> wake)
 }
 
 StopCallback::~StopCallback() {
-    // The lock waits for a call that is under way, so nothing it uses is gone before it ends.
-    const std::lock_guard lock(_state->mutex);
+    std::unique_lock lock(_state->mutex);
     std::erase(_state->callbacks, this);
+    if (_state->stopper == std::this_thread::get_id()) return;
+    _state->wakeEnded.wait(lock, [this] { return _state->waking != this; });
 }
 
 StoppableThread& StoppableThread::operator=(StoppableThread&& other) noexcept {
@@ -40,10 +41,20 @@ StoppableThread::~StoppableThread() {
 void StoppableThread::StopAndJoin() {
     if (!_thread.joinable()) return;
     {
-        const std::lock_guard lock(_state->mutex);
+        std::unique_lock lock(_state->mutex);
         _state->isStopped = true;
-        for (StopCallback* callback : _state->callbacks) callback->_wake();
-        _state->callbacks.clear();
+        _state->stopper = std::this_thread::get_id();
+        while (!_state->callbacks.empty()) {
+            StopCallback* callback = _state->callbacks.front();
+            _state->callbacks.erase(_state->callbacks.begin());
+            _state->waking = callback;
+            lock.unlock();
+            // The callback may be gone once its wake returns, destroyed by the wake itself.
+            callback->_wake();
+            lock.lock();
+            _state->waking = nullptr;
+            _state->wakeEnded.notify_all();
+        }
     }
     _thread.join();
 }

@@ -3,6 +3,7 @@
 /// A thread that is asked to stop and joined when it is destroyed, for what every standard library in use has:
 /// std::jthread and std::stop_token are missing from some.
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -26,7 +27,10 @@ private:
     struct State {
         std::mutex mutex;
         bool isStopped = false;
-        std::vector<StopCallback*> callbacks;
+        std::vector<StopCallback*> callbacks;  ///< Still to be woken.
+        StopCallback* waking = nullptr;        ///< Whose wake runs now, on `stopper`.
+        std::thread::id stopper;
+        std::condition_variable wakeEnded;
     };
 
     explicit StopToken(std::shared_ptr<State> state) : _state(std::move(state)) {}
@@ -35,10 +39,13 @@ private:
 };
 
 /// While it lives, the request to stop calls `wake`, on the thread that makes the request; at once if it came already.
-/// `wake` must not wait for the stopping thread.
+/// `wake` must not wait for the stopping thread. It runs with no lock held, so it may ask the token and register
+/// callbacks of its own.
 class StopCallback {
 public:
     StopCallback(const StopToken& token, std::function<void()> wake);
+    /// Waits for its wake if that runs on another thread, so that nothing the wake uses is gone before it ends. A wake
+    /// may destroy its own callback; it must then touch none of what it captured afterwards.
     ~StopCallback();
 
     StopCallback(const StopCallback&) = delete;
