@@ -15,6 +15,17 @@ class Tween;
 /// Where a popup stands in relation to the top bar.
 enum class PopupLayer { BELOW_TOP_BAR, OVERLAY };
 
+/// How `UIManager::Show` opens a popup of a type. Every popup it shows says so in its own
+/// `static constexpr PopupTraits TRAITS`, `{}` for the defaults; `Popup` has none to fall back on, so a popup that
+/// misspells the name cannot be shown, and a misspelt field does not build.
+struct PopupTraits {
+    PopupLayer layer = PopupLayer::OVERLAY;
+    /// The top bar goes above it, and can be used over it.
+    bool keepsTopBar = false;
+    /// Analytics hear of its show, under `ReportedName`.
+    bool isShowReported = true;
+};
+
 /// Base of every dialog: a panel over a dimmed backdrop. `UIManager` shows it; its own buttons close it. It goes
 /// hidden, showing, shown, hiding and hidden again, and its buttons do nothing while it moves.
 class Popup : public Component {
@@ -29,14 +40,6 @@ public:
     };
 
     explicit Popup(Shell shell) : _shell(std::move(shell)) {}
-
-    // How `UIManager::Show` opens a popup of a type. A type that differs says so with its own of these.
-
-    static constexpr PopupLayer LAYER = PopupLayer::OVERLAY;
-    /// The top bar goes above it, and can be used over it.
-    static constexpr bool KEEPS_TOP_BAR = false;
-    /// Analytics hear of its show, under `ReportedName`.
-    static constexpr bool IS_SHOW_REPORTED = true;
 
     /// False while it shows or hides.
     bool IsAllowClick = true;

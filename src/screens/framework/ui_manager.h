@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <deque>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/type_name.h"
@@ -24,6 +26,14 @@ class Label;
 class Rect;
 class Toast;
 struct ChestReward;
+
+/// A popup that `UIManager::Show` can open with `data`: its type says how in its `TRAITS`, and `data` is what its
+/// `SetData` takes. A popup with no `SetData` is shown with no data; one whose `SetData` wants arguments cannot be
+/// shown without them.
+template <class T, class... Data>
+concept ShowablePopup = std::derived_from<T, Popup> && std::same_as<decltype(T::TRAITS), const PopupTraits> &&
+    (requires(T& popup, Data&&... data) { popup.SetData(std::forward<Data>(data)...); } ||
+     (sizeof...(Data) == 0 && !requires { &T::SetData; }));
 
 /// Owns what lies over every scene, for the whole run: the popups, the top bar, toasts, flying coins and the covers.
 ///
@@ -94,15 +104,16 @@ public:
     static void SetDataPopup(Popup& popup, bool isFade);
 
     /// How a popup is opened: in front, with its show started, `data` handed to its `SetData` and the show reported.
-    /// The popup's type says where it stands and what else its show does (see `Popup`). Null when it has no template.
+    /// The popup's type says where it stands and what else its show does, in its `TRAITS`. Null when it has no
+    /// template.
     template <class T, class... Data>
-    T* Show(Data&&... data) {
-        T* popup = Open<T>(T::LAYER);
+    requires ShowablePopup<T, Data...> T* Show(Data&&... data) {
+        T* popup = Open<T>(T::TRAITS.layer);
         if (!popup) return nullptr;
-        if constexpr (sizeof...(Data) > 0 || requires { popup->SetData(); })
+        if constexpr (requires { popup->SetData(std::forward<Data>(data)...); })
             popup->SetData(std::forward<Data>(data)...);
-        if constexpr (T::IS_SHOW_REPORTED) LogShown(popup->ReportedName());
-        if constexpr (T::KEEPS_TOP_BAR) RaiseTopBar();
+        if constexpr (T::TRAITS.isShowReported) LogShown(popup->ReportedName());
+        if constexpr (T::TRAITS.keepsTopBar) RaiseTopBar();
         return popup;
     }
 

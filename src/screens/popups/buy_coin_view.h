@@ -9,6 +9,8 @@ namespace tindrel {
 /// Offers the free coins that an ad earns once in a while.
 class BuyCoinView final : public Popup {
 public:
+    static constexpr PopupTraits TRAITS{};
+
     using Popup::Popup;
 
     /// Closes the popups that it takes the place of.

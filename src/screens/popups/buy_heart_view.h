@@ -10,6 +10,8 @@ namespace tindrel {
 /// One life for an ad, or all of them for coins.
 class BuyHeartView final : public LivesPopup {
 public:
+    static constexpr PopupTraits TRAITS{};
+
     using LivesPopup::LivesPopup;
 
     /// With `continuePlaying` the player was on the way into a level, which then starts once there is a life for it.

@@ -7,6 +7,8 @@ namespace tindrel {
 /// The level is lost: another try for a life, or the way home for nothing.
 class LoseView final : public LivesPopup {
 public:
+    static constexpr PopupTraits TRAITS{};
+
     using LivesPopup::LivesPopup;
 
     void SetData();

@@ -60,6 +60,8 @@ private:
 /// The deck is full and none of it can fire. The rescue is one more slot.
 class NoSpaceView final : public RescueView {
 public:
+    static constexpr PopupTraits TRAITS{};
+
     NoSpaceView(Shell shell, Parts parts);
 
 private:
@@ -69,6 +71,8 @@ private:
 /// No shooter can leave the board. The rescue is a free turn, on which every zip bag opens or closes.
 class UnstuckGridView final : public RescueView {
 public:
+    static constexpr PopupTraits TRAITS{};
+
     UnstuckGridView(Shell shell, Parts parts);
 
 private:

@@ -7,6 +7,8 @@ namespace tindrel {
 /// Asks before a restart that costs a life.
 class RestartView final : public Popup {
 public:
+    static constexpr PopupTraits TRAITS{};
+
     using Popup::Popup;
 
     void SetData() {}

@@ -21,8 +21,7 @@ class RewardItem;
 /// are granted, exactly once, when the icons have landed.
 class RewardView final : public Popup {
 public:
-    static constexpr PopupLayer LAYER = PopupLayer::BELOW_TOP_BAR;
-    static constexpr bool IS_SHOW_REPORTED = false;
+    static constexpr PopupTraits TRAITS{.layer = PopupLayer::BELOW_TOP_BAR, .isShowReported = false};
 
     using RewardType = ChestRewardType;
     using RewardData = ChestReward;

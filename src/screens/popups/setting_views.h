@@ -8,6 +8,8 @@ namespace tindrel {
 
 class SettingHomeView final : public Popup {
 public:
+    static constexpr PopupTraits TRAITS{};
+
     using Popup::Popup;
 
     void SetData() {}
@@ -18,6 +20,8 @@ public:
 /// In a level, from which it is also the way out.
 class SettingGameplayView final : public Popup {
 public:
+    static constexpr PopupTraits TRAITS{};
+
     using Popup::Popup;
 
     void SetData() {}

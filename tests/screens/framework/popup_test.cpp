@@ -1,8 +1,10 @@
 #include "content/popups/popup_shell.h"
 #include "engine/core/time.h"
+#include "screens/popups/buy_heart_view.h"
 #include "screens/popups/notice_views.h"
 #include "screens/popups/popup_fixture.h"
 #include "screens/popups/restart_view.h"
+#include "screens/popups/win_view.h"
 
 namespace tindrel {
 namespace {
@@ -12,6 +14,7 @@ using testing::IsEmpty;
 
 /// A popup of the default kind: over the top bar, its show reported.
 struct Notice final : Popup {
+    static constexpr PopupTraits TRAITS{};
     using Popup::Popup;
     void SetData(int count, std::string_view text) { given = fmt::format("{} {}", count, text); }
     std::string given;
@@ -19,10 +22,28 @@ struct Notice final : Popup {
 
 /// One that says otherwise about both.
 struct Quiet final : Popup {
-    static constexpr PopupLayer LAYER = PopupLayer::BELOW_TOP_BAR;
-    static constexpr bool IS_SHOW_REPORTED = false;
+    static constexpr PopupTraits TRAITS{.layer = PopupLayer::BELOW_TOP_BAR, .isShowReported = false};
     using Popup::Popup;
 };
+
+/// Its traits under a name that `Show` does not know.
+struct Misnamed final : Popup {
+    [[maybe_unused]] static constexpr PopupTraits TRAIT{.keepsTopBar = true};
+    using Popup::Popup;
+};
+
+template <class T, class... Data>
+concept CanShow = requires(UIManager& ui, Data... data) {
+    ui.Show<T>(data...);
+};
+
+// A popup is shown with exactly the data its SetData takes, none when it has none, and only when it says how.
+static_assert(CanShow<Notice, int, const char*> && !CanShow<Notice> && !CanShow<Notice, int>);
+static_assert(CanShow<Quiet> && !CanShow<Quiet, int>);
+static_assert(CanShow<WinView, int> && !CanShow<WinView>);
+static_assert(CanShow<BuyHeartView, bool, std::string_view> && !CanShow<BuyHeartView>);
+static_assert(CanShow<RestartView> && CanShow<CancelView>);
+static_assert(!CanShow<Misnamed>);
 
 class PopupTest : public PopupFixture {
 protected:
