@@ -60,12 +60,13 @@ TEST(RemoteKeysTest, TheCodeTheDefaultsAndTheDocsListTheSameKeysWithTheSameTypes
     EXPECT_EQ(InDocs(), names);
 }
 
-// A key can only be spelt by hand as an explicit RemoteKey<T>{"..."}; the game's code never does that.
+// A key that is not in the list can only be spelt by hand, as an explicit RemoteKey<T>{"..."}; the game's code never
+// does that, not even beside the list.
 TEST(RemoteKeysTest, NoCodeOutsideTheListSpellsAKey) {
     const std::regex handMade(R"(RemoteKey<[^>]*>\s*[{(]\s*")");
     std::vector<std::string> offenders;
     for (const auto& file : std::filesystem::recursive_directory_iterator(ROOT / "src")) {
-        if (!file.is_regular_file() || file.path().filename() == "qv_config.h") continue;
+        if (!file.is_regular_file()) continue;
         if (std::regex_search(ReadFile(file.path()).value_or(""), handMade)) offenders.push_back(file.path());
     }
     EXPECT_THAT(offenders, testing::IsEmpty());

@@ -8,8 +8,8 @@
 namespace tindrel::QuorvaneSDK {
 
 /// A remote key, typed by the way the game reads it: `int` for a NUMBER, `bool` for a BOOLEAN, `std::string` for a
-/// STRING of the defaults file. Only `QV_Config` below spells key names, and `QV_Data` reads nothing else; building
-/// one elsewhere is explicit and meant for the defaults' own walk and for tests.
+/// STRING of the defaults file. Only `QV_Config` below spells key names, each of them in its `REMOTE_KEYS`, and
+/// `QV_Data` reads nothing else; building one elsewhere is explicit and meant for the defaults' own walk and for tests.
 template <class T>
 class RemoteKey {
     static_assert(std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>);
@@ -28,79 +28,93 @@ private:
     std::string_view _name;
 };
 
-/// Any remote key, for the list of all of them.
+/// An entry of the list of all remote keys.
 struct ListedRemoteKey {
     std::string_view name;
-    std::string_view type;
-
-    template <class T>
-    constexpr ListedRemoteKey(RemoteKey<T> key) : name(key.Name()), type(RemoteKey<T>::TYPE) {}  // NOLINT
+    std::string_view type;  ///< As the defaults file spells it.
 };
 
 }  // namespace tindrel::QuorvaneSDK
 
 namespace tindrel::QuorvaneSDK::QV_Config {
 
-inline constexpr RemoteKey<int> REMOTE_ADS_INTER_TIME{"ads_interval"};
-inline constexpr RemoteKey<bool> REMOTE_RATING_POPUP{"rating_popup"};
-inline constexpr RemoteKey<int> REMOTE_RATING_LOCATION{"rating_location"};
-
-inline constexpr RemoteKey<bool> REMOTE_ADS_ENABLED{"hien_qc"};
-inline constexpr RemoteKey<int> REMOTE_LEVEL_SHOW_INTER{"level_show_inter"};
-inline constexpr RemoteKey<int> REMOTE_LEVEL_SHOW_AD_INCOMING{"level_show_ad_incoming_1"};
-inline constexpr RemoteKey<std::string> REMOTE_SKIP_INTER_IF_REWARDED{"skip_inter_if_rewarded_config"};
-inline constexpr RemoteKey<bool> REMOTE_BIDFLOOR_INTER{"enable_bidfloor_interstitial"};
-inline constexpr RemoteKey<bool> REMOTE_BIDFLOOR_REWARD{"enable_bidfloor_rewarded"};
-inline constexpr RemoteKey<int> REMOTE_BOOSTER_REWARD_NUMS{"booster_reward_nums"};
-/// Listed for the service, and read by nothing: the coins offer pays a fixed amount.
-inline constexpr RemoteKey<int> REMOTE_COIN_REWARD{"coin_reward"};
-inline constexpr RemoteKey<int> REMOTE_LEVEL_RW_XCOINS{"level_RW_xcoins"};
-inline constexpr RemoteKey<bool> REMOTE_SEE_THE_BOARD{"see_the_board"};
-inline constexpr RemoteKey<bool> REMOTE_REWARD_IN_NO_SPACE{"reward_in_no_space"};
-inline constexpr RemoteKey<int> REMOTE_BELT_SPEED{"belt_speed"};
-inline constexpr RemoteKey<int> REMOTE_BELT_SPEED_END_GAME{"belt_speed_end_game"};
-inline constexpr RemoteKey<int> REMOTE_ENDGAME_SPEEDUP_MIN_LEVEL{"endgame_speedup_min_level"};
-inline constexpr RemoteKey<bool> REMOTE_KEEP_X2_SPEED{"keep_x2_speed"};
-inline constexpr RemoteKey<std::string> REMOTE_LEVEL_GROUP_DATA{"level_group_data"};
-inline constexpr RemoteKey<std::string> REMOTE_LEVEL_FALLBACK_CONFIG{"level_fallback_config"};
-inline constexpr RemoteKey<std::string> REMOTE_LEVEL_TESTING_CONFIG{"level_testing_config"};
-inline constexpr RemoteKey<int> REMOTE_DIRECT_TO_GAMEPLAY_MIN_LEVEL{"direct_to_gameplay_min_level"};
-inline constexpr RemoteKey<bool> REMOTE_DISABLE_GAMEPLAY_BGM{"disable_gameplay_bgm"};
-inline constexpr RemoteKey<int> REMOTE_THEME_INDEX{"theme_index"};
-inline constexpr RemoteKey<bool> REMOTE_ENABLE_ALT_UI{"enable_alt_ui"};
-inline constexpr RemoteKey<bool> REMOTE_ENABLE_ALT_BELT{"enable_alt_belt"};
-inline constexpr RemoteKey<bool> REMOTE_ENABLE_ALT_OBSTACLE{"enable_alt_obstacle"};
-
-/// Every key above. A test holds it equal to the defaults file and to the table of the docs.
+/// Every remote key that the game can read, with the type it is read as. The constants below are the only way code
+/// names a key, and each must be listed here to build; a test holds this list equal to the defaults file and to the
+/// table of the docs.
 inline constexpr ListedRemoteKey REMOTE_KEYS[] = {
-    REMOTE_ADS_INTER_TIME,
-    REMOTE_RATING_POPUP,
-    REMOTE_RATING_LOCATION,
-    REMOTE_ADS_ENABLED,
-    REMOTE_LEVEL_SHOW_INTER,
-    REMOTE_LEVEL_SHOW_AD_INCOMING,
-    REMOTE_SKIP_INTER_IF_REWARDED,
-    REMOTE_BIDFLOOR_INTER,
-    REMOTE_BIDFLOOR_REWARD,
-    REMOTE_BOOSTER_REWARD_NUMS,
-    REMOTE_COIN_REWARD,
-    REMOTE_LEVEL_RW_XCOINS,
-    REMOTE_SEE_THE_BOARD,
-    REMOTE_REWARD_IN_NO_SPACE,
-    REMOTE_BELT_SPEED,
-    REMOTE_BELT_SPEED_END_GAME,
-    REMOTE_ENDGAME_SPEEDUP_MIN_LEVEL,
-    REMOTE_KEEP_X2_SPEED,
-    REMOTE_LEVEL_GROUP_DATA,
-    REMOTE_LEVEL_FALLBACK_CONFIG,
-    REMOTE_LEVEL_TESTING_CONFIG,
-    REMOTE_DIRECT_TO_GAMEPLAY_MIN_LEVEL,
-    REMOTE_DISABLE_GAMEPLAY_BGM,
-    REMOTE_THEME_INDEX,
-    REMOTE_ENABLE_ALT_UI,
-    REMOTE_ENABLE_ALT_BELT,
-    REMOTE_ENABLE_ALT_OBSTACLE,
+    {"ads_interval", "NUMBER"},
+    {"rating_popup", "BOOLEAN"},
+    {"rating_location", "NUMBER"},
+    {"hien_qc", "BOOLEAN"},
+    {"level_show_inter", "NUMBER"},
+    {"level_show_ad_incoming_1", "NUMBER"},
+    {"skip_inter_if_rewarded_config", "STRING"},
+    {"enable_bidfloor_interstitial", "BOOLEAN"},
+    {"enable_bidfloor_rewarded", "BOOLEAN"},
+    {"booster_reward_nums", "NUMBER"},
+    {"coin_reward", "NUMBER"},
+    {"level_RW_xcoins", "NUMBER"},
+    {"see_the_board", "BOOLEAN"},
+    {"reward_in_no_space", "BOOLEAN"},
+    {"belt_speed", "NUMBER"},
+    {"belt_speed_end_game", "NUMBER"},
+    {"endgame_speedup_min_level", "NUMBER"},
+    {"keep_x2_speed", "BOOLEAN"},
+    {"level_group_data", "STRING"},
+    {"level_fallback_config", "STRING"},
+    {"level_testing_config", "STRING"},
+    {"direct_to_gameplay_min_level", "NUMBER"},
+    {"disable_gameplay_bgm", "BOOLEAN"},
+    {"theme_index", "NUMBER"},
+    {"enable_alt_ui", "BOOLEAN"},
+    {"enable_alt_belt", "BOOLEAN"},
+    {"enable_alt_obstacle", "BOOLEAN"},
 };
+
+/// Never defined: a constant expression cannot call them, so they name what is wrong with a key that does not build.
+[[noreturn]] void KeyIsNotInRemoteKeys();
+[[noreturn]] void KeyIsListedWithAnotherType();
+
+/// The key of that name in `REMOTE_KEYS`, read as `T`.
+template <class T>
+consteval RemoteKey<T> Listed(std::string_view name) {
+    for (const ListedRemoteKey& key : REMOTE_KEYS) {
+        if (key.name != name) continue;
+        if (key.type != RemoteKey<T>::TYPE) KeyIsListedWithAnotherType();
+        return RemoteKey<T>(name);
+    }
+    KeyIsNotInRemoteKeys();
+}
+
+inline constexpr auto REMOTE_ADS_INTER_TIME = Listed<int>("ads_interval");
+inline constexpr auto REMOTE_RATING_POPUP = Listed<bool>("rating_popup");
+inline constexpr auto REMOTE_RATING_LOCATION = Listed<int>("rating_location");
+
+inline constexpr auto REMOTE_ADS_ENABLED = Listed<bool>("hien_qc");
+inline constexpr auto REMOTE_LEVEL_SHOW_INTER = Listed<int>("level_show_inter");
+inline constexpr auto REMOTE_LEVEL_SHOW_AD_INCOMING = Listed<int>("level_show_ad_incoming_1");
+inline constexpr auto REMOTE_SKIP_INTER_IF_REWARDED = Listed<std::string>("skip_inter_if_rewarded_config");
+inline constexpr auto REMOTE_BIDFLOOR_INTER = Listed<bool>("enable_bidfloor_interstitial");
+inline constexpr auto REMOTE_BIDFLOOR_REWARD = Listed<bool>("enable_bidfloor_rewarded");
+inline constexpr auto REMOTE_BOOSTER_REWARD_NUMS = Listed<int>("booster_reward_nums");
+/// Listed for the service, and read by nothing: the coins offer pays a fixed amount.
+inline constexpr auto REMOTE_COIN_REWARD = Listed<int>("coin_reward");
+inline constexpr auto REMOTE_LEVEL_RW_XCOINS = Listed<int>("level_RW_xcoins");
+inline constexpr auto REMOTE_SEE_THE_BOARD = Listed<bool>("see_the_board");
+inline constexpr auto REMOTE_REWARD_IN_NO_SPACE = Listed<bool>("reward_in_no_space");
+inline constexpr auto REMOTE_BELT_SPEED = Listed<int>("belt_speed");
+inline constexpr auto REMOTE_BELT_SPEED_END_GAME = Listed<int>("belt_speed_end_game");
+inline constexpr auto REMOTE_ENDGAME_SPEEDUP_MIN_LEVEL = Listed<int>("endgame_speedup_min_level");
+inline constexpr auto REMOTE_KEEP_X2_SPEED = Listed<bool>("keep_x2_speed");
+inline constexpr auto REMOTE_LEVEL_GROUP_DATA = Listed<std::string>("level_group_data");
+inline constexpr auto REMOTE_LEVEL_FALLBACK_CONFIG = Listed<std::string>("level_fallback_config");
+inline constexpr auto REMOTE_LEVEL_TESTING_CONFIG = Listed<std::string>("level_testing_config");
+inline constexpr auto REMOTE_DIRECT_TO_GAMEPLAY_MIN_LEVEL = Listed<int>("direct_to_gameplay_min_level");
+inline constexpr auto REMOTE_DISABLE_GAMEPLAY_BGM = Listed<bool>("disable_gameplay_bgm");
+inline constexpr auto REMOTE_THEME_INDEX = Listed<int>("theme_index");
+inline constexpr auto REMOTE_ENABLE_ALT_UI = Listed<bool>("enable_alt_ui");
+inline constexpr auto REMOTE_ENABLE_ALT_BELT = Listed<bool>("enable_alt_belt");
+inline constexpr auto REMOTE_ENABLE_ALT_OBSTACLE = Listed<bool>("enable_alt_obstacle");
 
 inline constexpr char AF_INTER_API_CALLED[] = "af_inters_api_called";
 inline constexpr char AF_INTER_ELIGIBLE[] = "af_inters_ad_eligible";
