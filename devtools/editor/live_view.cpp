@@ -9,6 +9,7 @@
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/level_controller.h"
 #include "gameplay/flow/loaded_level.h"
+#include "services/sdk/analytics_manager.h"
 #include "tools/level_editor.h"
 
 namespace tindrel {
@@ -89,6 +90,10 @@ void LiveView::OpenStage() {
     const Engine::Setup setup = Reset();
     _stage = std::make_unique<Stage>(_services->Parts(), setup);
     RegisterContent(false);
+    // The level reads its remote values as in the game, from the packaged defaults, which the client loads as it
+    // starts.
+    World::Get().LastingRoot().AddChild("Services").Add<QuorvaneSDK::AnalyticsManager>();
+    _stage->engine.RunFrame(0);
     AddLevelEditor();
 }
 

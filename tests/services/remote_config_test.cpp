@@ -1,5 +1,6 @@
 #include <limits>
 
+#include <gtest/gtest-spi.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
@@ -78,26 +79,37 @@ TEST_F(RemoteConfigTest, FetchedValuesAreStoredByTypeAndOutlastRunsThatBringNone
     EXPECT_EQ(Logged("is of the wrong type"), 3);
 }
 
+// Such a read fails the test that makes it, unless the test expects it, as this one does.
 TEST_F(RemoteConfigTest, AKeyReadsAsNeutralBeforeTheDefaultsLoadOrWhenTheyLackIt) {
     Boot();
-    EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_ADS_INTER_TIME), 0);
+    int early = -1;
+    EXPECT_NONFATAL_FAILURE(early = QV_Data::GetIntData(QV_Config::REMOTE_ADS_INTER_TIME),
+                            "Key ads_interval not found!");
+    EXPECT_EQ(early, 0);
     Step();
     EXPECT_EQ(QV_Data::GetIntData(QV_Config::REMOTE_ADS_INTER_TIME), PackagedDefaults()["ads_interval"]);
 
     store.SetInt("Ads_Interval", 1);
-    EXPECT_FALSE(QV_Data::GetBoolData(RemoteKey<bool>{"Ads_Interval"}));
+    bool unlisted = true;
+    EXPECT_NONFATAL_FAILURE(unlisted = QV_Data::GetBoolData(RemoteKey<bool>{"Ads_Interval"}), "Ads_Interval");
+    EXPECT_FALSE(unlisted);
     EXPECT_EQ(Logged("====> Quorvane SDK: Fetching Remote Config Data Key Ads_Interval not found!"), 1);
 }
 
 TEST_F(RemoteConfigTest, AMalformedDefaultCostsOneLogLineAndNothingElse) {
-    assets.Write("data/remote_defaults.json", R"([
-        {"name": "bad", "type": "NUMBER", "default": "5x"},
-        {"name": "stored", "type": "NUMBER", "default": 5},
-        {"name": "untyped", "type": "FLOAT", "default": "1"},
-        {"name": "twice", "type": "NUMBER", "default": "1"},
-        {"name": "twice", "type": "NUMBER", "default": "2"},
-        {"name": "loud", "type": "BOOLEAN", "default": "TRUE"},
-        {"name": "yes", "type": "BOOLEAN", "default": "yes"}])");
+    // After the packaged ones, which the services read as they start.
+    auto defaults = nlohmann::json::parse(ReadFile(Assets::PackagedFolder() / "data/remote_defaults.json").value());
+    for (auto& entry : nlohmann::json::parse(R"([
+             {"name": "bad", "type": "NUMBER", "default": "5x"},
+             {"name": "stored", "type": "NUMBER", "default": 5},
+             {"name": "untyped", "type": "FLOAT", "default": "1"},
+             {"name": "twice", "type": "NUMBER", "default": "1"},
+             {"name": "twice", "type": "NUMBER", "default": "2"},
+             {"name": "loud", "type": "BOOLEAN", "default": "TRUE"},
+             {"name": "yes", "type": "BOOLEAN", "default": "yes"}])")) {
+        defaults.push_back(std::move(entry));
+    }
+    assets.Write("data/remote_defaults.json", defaults.dump());
     store.SetInt("stored", 8);
     Launch();
     EXPECT_EQ(QV_Data::GetIntData(RemoteKey<int>{"bad"}), 0);

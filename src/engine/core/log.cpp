@@ -3,6 +3,14 @@
 #include <cstdio>
 
 namespace tindrel {
+namespace {
+
+LogSink& Watcher() {
+    static LogSink watcher;
+    return watcher;
+}
+
+}  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (!Exists()) {
@@ -10,6 +18,11 @@ void Log::Write(LogLevel level, std::string_view line) {
     } else if (const LogSink& sink = Get()._sink) {
         sink(level, line);
     }
+    if (const LogSink& watcher = Watcher()) watcher(level, line);
+}
+
+void Log::Watch(LogSink watcher) {
+    Watcher() = std::move(watcher);
 }
 
 void Log::ToStandardError(LogLevel level, std::string_view line) {

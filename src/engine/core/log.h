@@ -33,6 +33,11 @@ public:
 
     static void Write(LogLevel level, std::string_view line);
 
+    /// Also hands every line, of any run or of none, to `watcher`, on the thread that writes it. It is set before any
+    /// game starts, and is the engine's one setting of the whole process: the tests watch for the lines that mean a
+    /// fault of the program, and the game sets none.
+    static void Watch(LogSink watcher);
+
     static void ToStandardError(LogLevel level, std::string_view line);
 
 private:
