@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "engine/core/assets.h"
+#include "support/log_watch.h"
 
 namespace tindrel {
 
@@ -34,6 +35,8 @@ int ProgramFixture::Run(const std::filesystem::path& program, std::string_view o
         "'{1}' {2} < in > out 2> err",
         folder.Path().string(), fmt::join(Launcher(program), "' '"), options);
     const int status = std::system(command.c_str());
+    std::istringstream errors(Read("err"));
+    for (std::string line; std::getline(errors, line);) WatchLogLine(LogLevel::WARNING, line);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
