@@ -273,17 +273,22 @@ void Store::File::Open() {
 }
 
 Store::File::Snapshot Store::File::Take() const {
+    // SQLite keeps the journal beside the file that the links lead to, not beside the link.
+    std::error_code unresolved;
+    const fs::path resolved = fs::weakly_canonical(_path, unresolved);
+    const fs::path journal = Journal(unresolved ? _path : resolved);
+
     Snapshot taken;
-    if (!HoldsSomething(_path) && IsFree(Journal(_path))) return taken;
+    if (!HoldsSomething(_path) && IsFree(journal)) return taken;
     struct stat status {};
     std::optional<std::string> content = ReadFile(_path);
     if (!content || stat(_path.c_str(), &status) != 0) throw std::runtime_error("Cannot read " + _path.string());
     taken.device = status.st_dev;
     taken.inode = status.st_ino;
     taken.content = *std::move(content);
-    if (!IsFree(Journal(_path))) {
-        taken.journal = ReadFile(Journal(_path));
-        if (!taken.journal) throw std::runtime_error("Cannot read " + Journal(_path));
+    if (!IsFree(journal)) {
+        taken.journal = ReadFile(journal);
+        if (!taken.journal) throw std::runtime_error("Cannot read " + journal.string());
     }
     return taken;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <fstream>
 #include <system_error>
 
@@ -354,6 +355,43 @@ TEST_F(SavedGameTest, ACopyPlayingFromAReadOnlyMountOfTheSaveKeepsOthersOff) {
     });
     EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
     if (*cannotMount) GTEST_SKIP() << "No mounts can be made here";
+}
+
+TEST_F(SavedGameTest, ALinkedSavePlayedFromACopyIsReadWithTheJournalOfTheFileItLeadsTo) {
+    SaveProgress();
+    // A game killed after a save leaves that save in the journal.
+    ChildProcess killed([&] {
+        Store saved(File());
+        saved.SetInt(Configs::COIN, COINS + 100);
+        Require(saved.Commit(), "cannot save");
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
+    const TemporaryFolder mounted;
+    const TemporaryFolder elsewhere;
+    const fs::path link = elsewhere.Path() / "player.db";
+    fs::create_symlink(mounted.Path() / "player.db", link);
+    const SharedWithChildren<std::atomic<bool>> cannotMount;
+
+    ChildProcess player([&] {
+        const bool isMounted =
+            unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount(data.Path().c_str(), mounted.Path().c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+            mount(nullptr, mounted.Path().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (!isMounted) {
+            *cannotMount = true;
+            return;
+        }
+        Store played(link);
+        Require(!played.IsSaving(), "the save is not played from a copy");
+        Require(played.GetInt(Configs::COIN) == COINS + 100, "the journal's save was not read");
+        played.SetInt(Configs::COIN, played.GetInt(Configs::COIN) + 40);
+        Require(mount(nullptr, mounted.Path().c_str(), nullptr, MS_REMOUNT | MS_BIND, nullptr) == 0, "cannot remount");
+        Require(played.Commit() && !played.Trouble(), "the play is not saved to the file");
+    });
+    EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
+    if (*cannotMount) GTEST_SKIP() << "No mounts can be made here";
+    EXPECT_EQ(Store(File()).GetInt(Configs::COIN), COINS + 140);
 }
 
 /// Two children that start the game on one fresh folder at the same moment.
