@@ -26,8 +26,7 @@ started=$SECONDS
 step() { printf '\n== %s (at %d s)\n' "$1" $((SECONDS - started)); }
 
 step "Tools"
-scripts/setup.sh
-scripts/setup.sh scripts/arm64-tools.txt
+scripts/setup.sh play devtools test arm64
 
 step "Sysroot"
 made_from=$(sha256sum scripts/arm64-sysroot.txt | cut -d' ' -f1)

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh play devtools test libcxx
 cmake --preset libcxx --log-level=WARNING >/dev/null
 cd build-libcxx
 mapfile -t objects < <(ninja -t targets all | sed -n 's/^\(.*\.cpp\.o\): CXX_COMPILER.*/\1/p')

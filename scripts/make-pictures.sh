@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
+scripts/setup.sh pictures
 scripts/build.sh release tindrel-drive
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
