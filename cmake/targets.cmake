@@ -14,6 +14,10 @@ function(tindrel_library folder)
   add_library(tindrel_${folder} STATIC ${sources})
   target_link_libraries(tindrel_${folder} ${ARGN})
   target_precompile_headers(tindrel_${folder} REUSE_FROM tindrel_precompiled)
+  # For the layer check of cmake/layers.cmake.
+  file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+  set_target_properties(tindrel_${folder} PROPERTIES TINDREL_FOLDER "${path}")
+  set_property(GLOBAL APPEND PROPERTY TINDREL_FOLDER_LIBRARIES tindrel_${folder})
 endfunction()
 
 # What the sanitizer build adds to every program, test programs too: it keeps the GL driver loaded and knows a leak
