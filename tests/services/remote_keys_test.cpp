@@ -60,10 +60,10 @@ TEST(RemoteKeysTest, TheCodeTheDefaultsAndTheDocsListTheSameKeysWithTheSameTypes
     EXPECT_EQ(InDocs(), names);
 }
 
-// A key that is not in the list can only be spelt by hand, as an explicit RemoteKey<T>{"..."}; the game's code never
-// does that, not even beside the list.
+// A key that is not in the list can only be spelt by hand, as an explicit RemoteKey<T>{"..."} or a constant declared
+// as RemoteKey<T> NAME{"..."}; the game's code never does that, not even beside the list.
 TEST(RemoteKeysTest, NoCodeOutsideTheListSpellsAKey) {
-    const std::regex handMade(R"(RemoteKey<[^>]*>\s*[{(]\s*")");
+    const std::regex handMade(R"(RemoteKey<[^>]*>\s*(\w+\s*)?[{(]\s*")");
     std::vector<std::string> offenders;
     for (const auto& file : std::filesystem::recursive_directory_iterator(ROOT / "src")) {
         if (!file.is_regular_file()) continue;
