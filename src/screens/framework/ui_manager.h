@@ -28,12 +28,13 @@ class Toast;
 struct ChestReward;
 
 /// A popup that `UIManager::Show` can open with `data`: its type says how in its `TRAITS`, and `data` is what its
-/// `SetData` takes. A popup with no `SetData` is shown with no data; one whose `SetData` wants arguments cannot be
-/// shown without them.
+/// public `SetData` takes. Every such popup has one, empty where it takes nothing, so that one whose `SetData` wants
+/// arguments, however it is declared, cannot be shown without them.
 template <class T, class... Data>
 concept ShowablePopup = std::derived_from<T, Popup> && std::same_as<decltype(T::TRAITS), const PopupTraits> &&
-    (requires(T& popup, Data&&... data) { popup.SetData(std::forward<Data>(data)...); } ||
-     (sizeof...(Data) == 0 && !requires { &T::SetData; }));
+    requires(T& popup, Data&&... data) {
+    popup.SetData(std::forward<Data>(data)...);
+};
 
 /// Owns what lies over every scene, for the whole run: the popups, the top bar, toasts, flying coins and the covers.
 ///
@@ -110,8 +111,7 @@ public:
     requires ShowablePopup<T, Data...> T* Show(Data&&... data) {
         T* popup = Open<T>(T::TRAITS.layer);
         if (!popup) return nullptr;
-        if constexpr (requires { popup->SetData(std::forward<Data>(data)...); })
-            popup->SetData(std::forward<Data>(data)...);
+        popup->SetData(std::forward<Data>(data)...);
         if constexpr (T::TRAITS.isShowReported) LogShown(popup->ReportedName());
         if constexpr (T::TRAITS.keepsTopBar) RaiseTopBar();
         return popup;

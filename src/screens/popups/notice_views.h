@@ -14,6 +14,8 @@ public:
 
     using Popup::Popup;
 
+    void SetData() {}
+
     void OnClickClose();
 };
 
@@ -22,6 +24,8 @@ public:
     static constexpr PopupTraits TRAITS{.isShowReported = false};
 
     using Popup::Popup;
+
+    void SetData() {}
 
     void OnClickClose();
 };

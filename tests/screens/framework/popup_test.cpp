@@ -24,6 +24,7 @@ struct Notice final : Popup {
 struct Quiet final : Popup {
     static constexpr PopupTraits TRAITS{.layer = PopupLayer::BELOW_TOP_BAR, .isShowReported = false};
     using Popup::Popup;
+    void SetData() {}
 };
 
 /// Its traits under a name that `Show` does not know.
@@ -32,18 +33,46 @@ struct Misnamed final : Popup {
     using Popup::Popup;
 };
 
+/// Ones whose data is asked for in other ways than by one plain `SetData`.
+struct Overloaded final : Popup {
+    static constexpr PopupTraits TRAITS{};
+    using Popup::Popup;
+    void SetData(int count);
+    void SetData(int count, bool isDouble);
+};
+
+struct Generic final : Popup {
+    static constexpr PopupTraits TRAITS{};
+    using Popup::Popup;
+    template <class Count>
+    void SetData(Count count);
+};
+
+class Private final : public Popup {
+public:
+    static constexpr PopupTraits TRAITS{};
+    using Popup::Popup;
+
+private:
+    void SetData(int count);
+};
+
 template <class T, class... Data>
 concept CanShow = requires(UIManager& ui, Data... data) {
     ui.Show<T>(data...);
 };
 
-// A popup is shown with exactly the data its SetData takes, none when it has none, and only when it says how.
+// A popup is shown with exactly the data its SetData takes, whatever overloads, template or access that has, and only
+// when it says how.
 static_assert(CanShow<Notice, int, const char*> && !CanShow<Notice> && !CanShow<Notice, int>);
 static_assert(CanShow<Quiet> && !CanShow<Quiet, int>);
 static_assert(CanShow<WinView, int> && !CanShow<WinView>);
 static_assert(CanShow<BuyHeartView, bool, std::string_view> && !CanShow<BuyHeartView>);
 static_assert(CanShow<RestartView> && CanShow<CancelView>);
 static_assert(!CanShow<Misnamed>);
+static_assert(CanShow<Overloaded, int> && CanShow<Overloaded, int, bool> && !CanShow<Overloaded>);
+static_assert(CanShow<Generic, int> && !CanShow<Generic>);
+static_assert(!CanShow<Private> && !CanShow<Private, int>);
 
 class PopupTest : public PopupFixture {
 protected:
