@@ -1,15 +1,37 @@
 #include "engine/core/store.h"
 
+#include <algorithm>
+#include <array>
+#include <system_error>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "engine/core/store_file.h"
 
 namespace tindrel {
+namespace {
+
+using Kind = SaveTrouble::Kind;
+
+constexpr std::array<std::pair<Kind, std::string_view>, 3> KIND_NAMES{{
+    {Kind::MOVED_ASIDE, "MovedAside"},
+    {Kind::LEFT_ALONE, "LeftAlone"},
+    {Kind::KEPT_BESIDE, "KeptBeside"},
+}};
+
+}  // namespace
 
 Store::Store() = default;
 
 Store::Store(const std::filesystem::path& file) : _file(std::make_unique<File>(file)) {
     _values = _file->Load();
     _isSaving = _file->IsOpen();
-    _trouble = _file->TakeTrouble();
+    if (std::optional<SaveTrouble> trouble = _file->TakeTrouble()) {
+        Keep(*std::move(trouble));
+    } else {
+        _trouble = Untold(file);
+    }
 }
 
 Store::~Store() = default;
@@ -30,8 +52,39 @@ bool Store::Commit() {
     if (!_file || _unsaved.empty()) return _isSaving;
     _isSaving = _file->Save(_values, _unsaved);
     if (_isSaving) _unsaved.clear();
-    if (auto trouble = _file->TakeTrouble()) _trouble = std::move(trouble);
+    // The new file that the play went to holds the trouble too.
+    if (std::optional<SaveTrouble> trouble = _file->TakeTrouble()) Keep(*std::move(trouble));
     return _isSaving;
+}
+
+void Store::ClearTrouble() {
+    _trouble.reset();
+    if (Has(UNTOLD_TROUBLE)) SetString(UNTOLD_TROUBLE, "");
+}
+
+void Store::Keep(SaveTrouble trouble) {
+    // Nothing can be written then, and the next launch finds the same file unread and tells again.
+    const bool canKeep = trouble.kind != Kind::LEFT_ALONE;
+    if (canKeep) {
+        const auto named = std::ranges::find(KIND_NAMES, trouble.kind, &std::pair<Kind, std::string_view>::first);
+        SetString(UNTOLD_TROUBLE, fmt::format("{} {}", named->second, trouble.kept.string()));
+    }
+    _trouble = std::move(trouble);
+    // Saved at once, before the game can end.
+    if (canKeep) Commit();
+}
+
+std::optional<SaveTrouble> Store::Untold(const std::filesystem::path& file) const {
+    const std::string untold = GetString(UNTOLD_TROUBLE);
+    const std::size_t space = untold.find(' ');
+    if (space == std::string::npos) return std::nullopt;
+    const std::string_view name = std::string_view(untold).substr(0, space);
+    const auto named = std::ranges::find(KIND_NAMES, name, &std::pair<Kind, std::string_view>::second);
+    if (named == KIND_NAMES.end()) return std::nullopt;
+    std::error_code ignored;
+    return SaveTrouble{.kind = named->first,
+                       .file = std::filesystem::absolute(file, ignored).lexically_normal(),
+                       .kept = untold.substr(space + 1)};
 }
 
 }  // namespace tindrel

@@ -76,9 +76,13 @@ public:
     /// not be opened, until a commit saves.
     bool IsSaving() const { return _isSaving; }
 
+    /// Where the file keeps its latest trouble until the player has been told of it, so that a game which ends before
+    /// then tells it again at the next launch: "MovedAside " and the path of the old game, say; empty once told.
+    static constexpr std::string_view UNTOLD_TROUBLE = "SaveTroubleUntold";
+
     /// The latest trouble with the file, until the player has been told of it.
     const std::optional<SaveTrouble>& Trouble() const { return _trouble; }
-    void ClearTrouble() { _trouble.reset(); }
+    void ClearTrouble();
 
 private:
     class File;
@@ -89,6 +93,10 @@ private:
         return stored ? *stored : fallback;
     }
     void Write(std::string_view key, Value value);
+    /// Tells of it from now on, at this launch and at the next ones until it has been told.
+    void Keep(SaveTrouble trouble);
+    /// What the file has still to tell of, from an earlier launch.
+    std::optional<SaveTrouble> Untold(const std::filesystem::path& file) const;
 
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _unsaved;

@@ -257,7 +257,16 @@ TEST_P(UnreadSaveTest, IsToldOfOverEveryScreenUntilReadAndNeverWrittenOver) {
     const std::string before = *ReadFile(File());
     const fs::path kept = GetParam().keptAs ? fs::path(File().string() + GetParam().keptAs) : File();
 
-    Run("launch\n wait 0.1");
+    // A game that ends before the player has read it tells again at the next launch.
+    ChildProcess ended([&] {
+        Run("launch\n wait 0.1");
+        Require(Tells(GetParam().told), "the player is not told");
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(ended.Outcome(), ChildProcess::KILLED);
+
+    // The second session goes to a level only when told to.
+    Run("remote direct_to_gameplay_min_level 9999\n launch\n wait 0.1");
     EXPECT_TRUE(Tells(GetParam().told)) << "over the loading screen";
     EXPECT_TRUE(TakesEveryTap());
     Run("until playing");
@@ -271,6 +280,7 @@ TEST_P(UnreadSaveTest, IsToldOfOverEveryScreenUntilReadAndNeverWrittenOver) {
     EXPECT_FALSE(Tells(GetParam().told));
     Run("solve\n launch\n wait 1");
     EXPECT_FALSE(Tells(GetParam().told));
+    EXPECT_EQ(Get(Store::UNTOLD_TROUBLE), "");
     EXPECT_EQ(ReadFile(kept), before);
     EXPECT_EQ(ReadFile(earlier), "mine");
 }
