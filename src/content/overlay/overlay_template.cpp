@@ -23,6 +23,8 @@ namespace {
 constexpr float TOP_BAR_Y = -105;
 
 constexpr float TROUBLE_FILE_WIDTH = 780;
+/// Four lines, which a path broken within its names fills at full size.
+constexpr float TROUBLE_FILE_HEIGHT = 210;
 constexpr TextStyle TROUBLE_FILE_STYLE = Plain(44, COCOA);
 
 Toast& BuildToast(Node& root) {
@@ -85,9 +87,10 @@ SaveTroubleView& AddSaveTrouble(Node& root) {
     Node& popup = AddRect(screen, Whole(), "SaveTroubleView");
     const auto [shell, panel] = AddDialog(popup, {"Saved game", 1200, Tone::RED}, Pause::NO);
     AddShowpiece(panel, At(0, 320, 240, 240), "ui/piglet_sad", Hex(0xFF8A8A));
-    SaveTroubleView::Parts parts{.text = AddParagraph(panel, At(0, 60, 780, 0), ""),
-                                 .file = AddLabel(panel, At(0, -170, TROUBLE_FILE_WIDTH, 170), "", TROUBLE_FILE_STYLE),
-                                 .fileWidth = TROUBLE_FILE_WIDTH / TROUBLE_FILE_STYLE.size};
+    SaveTroubleView::Parts parts{
+        .text = AddParagraph(panel, At(0, 60, 780, 0), ""),
+        .file = AddLabel(panel, At(0, -175, TROUBLE_FILE_WIDTH, TROUBLE_FILE_HEIGHT), "", TROUBLE_FILE_STYLE),
+        .fileWidth = TROUBLE_FILE_WIDTH / TROUBLE_FILE_STYLE.size};
     auto& view = popup.Add<SaveTroubleView>(shell, std::move(parts));
     AddButton(panel, At(0, -370, 520, 170), Tone::GREEN, {.text = "Got it"}).Bind<&SaveTroubleView::OnClickClose>(view);
     popup.SetActive(false);
@@ -112,7 +115,8 @@ void AddSaveNotice(Node& root) {
                                              .text = AddLabel(notice, Inset(124, 0, 40, 0), "", Outlined(50)),
                                              .warning = warning,
                                              .check = check,
-                                             .trouble = AddSaveTrouble(root)});
+                                             .trouble = AddSaveTrouble(root),
+                                             .place = safeArea});
 }
 
 }  // namespace

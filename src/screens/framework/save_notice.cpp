@@ -26,6 +26,8 @@ void SaveNotice::OnUpdate() {
     if (std::exchange(_isSaving, isSaving) != isSaving) Show(isSaving);
     // Told again after a relaunch until it has been read.
     if (store.Trouble() && !_parts.trouble->Self().IsActive()) _parts.trouble->Tell(*store.Trouble());
+    // Half hidden behind the dialog, it would only look out of place.
+    _parts.place->SetActive(!_parts.trouble->Self().IsActive());
 }
 
 void SaveNotice::Show(bool isSaving) {

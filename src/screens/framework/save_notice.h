@@ -27,6 +27,7 @@ public:
         Ref<Node> warning;  ///< Beside the bad news,
         Ref<Node> check;    ///< and beside the good.
         Ref<SaveTroubleView> trouble;
+        Ref<Node> place;  ///< Holds the pill, which is hidden while the trouble view is up and says as much itself.
     };
 
     explicit SaveNotice(Parts parts) : _parts(std::move(parts)) {}

@@ -19,7 +19,7 @@ public:
     struct Parts {
         Ref<Label> text;
         Ref<Label> file;
-        float fileWidth = 0;  ///< In ems of the file's label: a longer line breaks after a slash.
+        float fileWidth = 0;  ///< In ems of the file's label: a longer line breaks after a slash, or within a name.
     };
 
     SaveTroubleView(Shell shell, Parts parts) : Popup(std::move(shell)), _parts(std::move(parts)) {}

@@ -22,6 +22,7 @@
 #include "engine/core/store.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/ui_query.h"
 #include "foundation/configs.h"
 #include "foundation/user_data.h"
@@ -209,6 +210,7 @@ TEST_F(SavedGameTest, ASaveReplacedByAFolderIsLeftAlone) {
 
     Play();
     EXPECT_TRUE(Tells(SaveTrouble::Kind::LEFT_ALONE));
+    EXPECT_FALSE(ShowsNotSaving()) << "behind the dialog, which says as much";
     Run("press SaveTroubleView.OnClickClose\n wait 0.5");
     EXPECT_TRUE(ShowsNotSaving());
     EXPECT_TRUE(LetsTapsThrough());
@@ -295,6 +297,27 @@ INSTANTIATE_TEST_SUITE_P(
                            [](const fs::path& file) { fs::create_directory(file.string() + "-wal"); },
                            SaveTrouble::Kind::LEFT_ALONE, nullptr}),
     [](const auto& damage) { return std::string(damage.param.name); });
+
+TEST_F(SavedGameTest, AFolderNameLongerThanALineIsBrokenWithinSoThatThePathKeepsItsSize) {
+    const fs::path folder = data.Path() / std::string(89, 'a');
+    options.dataFolder = folder;
+    fs::create_directory(folder);
+    std::ofstream(folder / "player.db") << std::string(600, 'x');
+
+    Run("launch\n wait 0.1");
+    const std::string kept = (folder / "player.db.corrupt-1").string();
+    const auto labels = UiQuery::Labels();
+    const auto shown = std::ranges::find_if(labels, [&kept](const auto& label) {
+        std::string text = label.widget->Text();
+        std::erase(text, '\n');
+        return text == kept;
+    });
+    ASSERT_NE(shown, labels.end());
+    const Vec2 room = shown->widget->Self().Get<Rect>()->Size();
+    const Vec2 text = shown->widget->PreferredSize();
+    EXPECT_LE(text.x, room.x);
+    EXPECT_LE(text.y, room.y);
+}
 
 TEST_F(SavedGameTest, ASaveChangedWhileItWasPlayedFromACopyKeepsThatPlayBesideIt) {
     SaveProgress();
