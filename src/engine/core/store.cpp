@@ -52,7 +52,6 @@ bool Store::Commit() {
     if (!_file || _unsaved.empty()) return _isSaving;
     _isSaving = _file->Save(_values, _unsaved);
     if (_isSaving) _unsaved.clear();
-    // The new file that the play went to holds the trouble too.
     if (std::optional<SaveTrouble> trouble = _file->TakeTrouble()) Keep(*std::move(trouble));
     return _isSaving;
 }
@@ -63,8 +62,10 @@ void Store::ClearTrouble() {
 }
 
 void Store::Keep(SaveTrouble trouble) {
-    // Nothing can be written then, and the next launch finds the same file unread and tells again.
-    const bool canKeep = trouble.kind != Kind::LEFT_ALONE;
+    // Only a file moved aside leaves this one as the player's new game, to be opened at the next launch. One left alone
+    // cannot be written, and the next launch finds it unread and tells again; and the play kept beside a changed file
+    // is not what the next launch opens.
+    const bool canKeep = trouble.kind == Kind::MOVED_ASIDE;
     if (canKeep) {
         const auto named = std::ranges::find(KIND_NAMES, trouble.kind, &std::pair<Kind, std::string_view>::first);
         SetString(UNTOLD_TROUBLE, fmt::format("{} {}", named->second, trouble.kept.string()));
