@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/core/assets.h"
@@ -94,6 +95,17 @@ private:
     sqlite3* _database;
     sqlite3_stmt* _statement = nullptr;
 };
+
+std::int64_t Nanoseconds(const timespec& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+/// By the clock that the file system stamps its files with.
+std::int64_t Now() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now);
+}
 
 /// Not even a name in the folder. What cannot be looked at may be there.
 bool IsFree(const fs::path& name) {
@@ -196,7 +208,7 @@ bool Store::File::Save(const Values& values, const Keys& changed) {
     try {
         if (!_database) {
             // The changes apply to what was copied, and to nothing else.
-            if (_copied && Take() != *_copied) SaveBeside();
+            if (_copied && HasChanged()) SaveBeside();
             Open();
         }
         WriteAll(values, changed);
@@ -272,13 +284,39 @@ void Store::File::Open() {
     _database = std::move(database);
 }
 
-Store::File::Snapshot Store::File::Take() const {
+fs::path Store::File::JournalPath() const {
     // SQLite keeps the journal beside the file that the links lead to, not beside the link.
     std::error_code unresolved;
     const fs::path resolved = fs::weakly_canonical(_path, unresolved);
-    const fs::path journal = Journal(unresolved ? _path : resolved);
+    return Journal(unresolved ? _path : resolved);
+}
 
-    Snapshot taken;
+Store::File::Stamps Store::File::StampsNow() const {
+    const auto of = [](const fs::path& file) -> std::optional<Stamp> {
+        struct stat status {};
+        if (stat(file.c_str(), &status) != 0) return std::nullopt;
+        return Stamp{.device = status.st_dev,
+                     .inode = status.st_ino,
+                     .size = status.st_size,
+                     .modified = Nanoseconds(status.st_mtim),
+                     .changed = Nanoseconds(status.st_ctim)};
+    };
+    return {.file = of(_path), .journal = of(JournalPath())};
+}
+
+bool Store::File::Snapshot::AreStampsTrusted() const {
+    // Well beyond the tick of any file system's clock that keeps nanoseconds, and of those that keep two seconds.
+    constexpr std::int64_t TICK = 3'000'000'000;
+    std::int64_t latest = 0;
+    for (const std::optional<Stamp>& stamp : {stamps.file, stamps.journal}) {
+        if (stamp) latest = std::max({latest, stamp->modified, stamp->changed});
+    }
+    return taken - latest > TICK;
+}
+
+Store::File::Snapshot Store::File::Take() const {
+    const fs::path journal = JournalPath();
+    Snapshot taken{.stamps = StampsNow(), .taken = Now()};
     if (!HoldsSomething(_path) && IsFree(journal)) return taken;
     struct stat status {};
     std::optional<std::string> content = ReadFile(_path);
@@ -291,6 +329,16 @@ Store::File::Snapshot Store::File::Take() const {
         if (!taken.journal) throw std::runtime_error("Cannot read " + journal.string());
     }
     return taken;
+}
+
+bool Store::File::HasChanged() {
+    if (StampsNow() == _copied->stamps && _copied->AreStampsTrusted()) return false;
+    const Snapshot taken = Take();
+    if (!taken.HoldsTheSameAs(*_copied)) return true;
+    // Still what was copied, as its stamps are now: once they are old enough, they tell without a read.
+    _copied->stamps = taken.stamps;
+    _copied->taken = taken.taken;
+    return false;
 }
 
 Store::File::Values Store::File::ReadCopy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -50,21 +51,52 @@ private:
         void operator()(sqlite3* database) const;
     };
 
+    /// What the file system says of a file, which a write to it changes.
+    struct Stamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        std::int64_t modified = 0;  ///< In nanoseconds, as is `changed`.
+        std::int64_t changed = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+
+    /// Of the file and of its journal; none where there is none.
+    struct Stamps {
+        std::optional<Stamp> file;
+        std::optional<Stamp> journal;
+
+        bool operator==(const Stamps&) const = default;
+    };
+
     /// The file and its journal as they were read, byte for byte; all empty where there was nothing, or an empty file.
     struct Snapshot {
         dev_t device = 0;
         ino_t inode = 0;
         std::string content;
         std::optional<std::string> journal;
+        /// As they were just before the read, and when that was: a write within the same tick of the file system's
+        /// clock may leave them as they were, so they tell of a change only once they are older than that.
+        Stamps stamps;
+        std::int64_t taken = 0;
 
-        bool operator==(const Snapshot&) const = default;
+        bool HoldsTheSameAs(const Snapshot& other) const {
+            return device == other.device && inode == other.inode && content == other.content &&
+                   journal == other.journal;
+        }
+        bool AreStampsTrusted() const;
     };
 
     void LockFolder();
     /// Locks the file that the path names now, and makes it empty if it is missing. Throws StoreInUse.
     void LockFile();
     void Open();
+    std::filesystem::path JournalPath() const;
+    Stamps StampsNow() const;
     Snapshot Take() const;
+    /// Whether the file is no longer what was copied. Its bytes are read only when its stamps do not tell.
+    bool HasChanged();
     Values ReadCopy();
     /// From now on the play is saved to a new file beside this one, which is left as it is.
     void SaveBeside();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sched.h>
 #include <sqlite3.h>
@@ -192,6 +193,8 @@ TEST_F(SavedGameTest, AReadOnlyFolderKeepsItsProgressAndIsSavedToOnceItCanBe) {
         Require(ShowsNotSaving(), "the notice is missing");
         Run("solve\n press WinView.OnClickNextLevel\n until playing");
         Require(ReadFile(File()) == before, "the file was changed");
+        // Something only looks at it: its stamps change, and its bytes do not.
+        Require(utimensat(AT_FDCWD, File().c_str(), nullptr, 0) == 0, "cannot touch the file");
 
         Require(chmod(data.Path().c_str(), 0755) == 0, "cannot open the folder up");
         Run("wait 0.2");
@@ -202,6 +205,7 @@ TEST_F(SavedGameTest, AReadOnlyFolderKeepsItsProgressAndIsSavedToOnceItCanBe) {
     const Store saved(File());
     EXPECT_EQ(saved.GetInt(Configs::UNLOCKED_LEVEL), LEVEL + 1);
     EXPECT_EQ(saved.GetInt(Configs::COIN), COINS + 40);
+    EXPECT_FALSE(fs::exists(File().string() + ".kept-1"));
 }
 
 TEST_F(SavedGameTest, ASaveReplacedByAFolderIsLeftAlone) {
