@@ -3,6 +3,7 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/temporary_folder.h"
 #include "support/engine_fixture.h"
@@ -91,18 +92,16 @@ TEST_F(StoreTest, ASecondCopyIsRefusedHoweverItReachesTheFile) {
     const TemporaryFolder elsewhere;
     const fs::path link = elsewhere.Path() / "linked.db";
     for (const bool isWritable : {true, false}) {
-        SCOPED_TRACE(isWritable ? "writable" : "read but not written");
+        // Either way SQLite opens the file itself; the refusal of a copy played from is the saved game's tests'.
+        SCOPED_TRACE(isWritable ? "writable" : "opened read-only by SQLite");
         SaveCoins(5);
         if (!isWritable) MakeUnwritable();
         fs::remove(link);
         fs::create_symlink(file, link);
-        {
-            const Store first(file);
-            EXPECT_THROW(Store{link}, StoreInUse);
-        }
-        {
-            const Store first(link);
-            EXPECT_THROW(Store{file}, StoreInUse);
+        for (const auto& [path, other] : {std::pair(file, link), std::pair(link, file)}) {
+            const Store first(path);
+            EXPECT_TRUE(first.IsSaving());
+            EXPECT_THROW(Store{other}, StoreInUse);
         }
         fs::remove(file);
     }
