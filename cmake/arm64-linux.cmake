@@ -25,3 +25,7 @@ set(ENV{PKG_CONFIG_LIBDIR}
 
 # The tests, and the programs that they start, run under emulation.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -L "${CMAKE_SYSROOT}")
+
+# The cross compiler brings C headers of its own, which may be older than the sysroot's: the sysroot's come first,
+# its multiarch folder before the rest, so that the headers of one C library meet.
+set(CMAKE_CXX_FLAGS_INIT "-isystem ${CMAKE_SYSROOT}/usr/include/aarch64-linux-gnu -isystem ${CMAKE_SYSROOT}/usr/include")
