@@ -31,13 +31,8 @@ constexpr EnumName<Feature> NAMES[] = {
     {LOCK, "lock"},     {BOX, "box"},       {ZIP, "zip"}, {CHAIN, "chain"}, {RAINBOW, "rainbow"},
 };
 
-constexpr bool IsInEnumOrder() {
-    for (std::size_t index = 0; index < std::size(NAMES); ++index) {
-        if (static_cast<std::size_t>(NAMES[index].value) != index) return false;
-    }
-    return true;
-}
-static_assert(IsInEnumOrder(), "a feature's name stands at the place of its enumerator");
+static_assert(IsInEnumOrder(NAMES, &EnumName<Feature>::value),
+              "a feature's name stands at the place of its enumerator");
 
 /// Whether the value is an enumerator. The switch names them all, so that the compiler stops at a new one here.
 constexpr bool IsFeature(Feature feature) {

@@ -71,13 +71,7 @@ constexpr ElementKindRow ROWS[] = {
      .dealtNamePrefix = "RainbowShooter_ "},
 };
 
-constexpr bool IsInEnumOrder() {
-    for (std::size_t index = 0; index < std::size(ROWS); ++index) {
-        if (static_cast<std::size_t>(ROWS[index].kind) != index) return false;
-    }
-    return true;
-}
-static_assert(IsInEnumOrder(), "a kind's row stands at the place of its enumerator");
+static_assert(IsInEnumOrder(ROWS, &ElementKindRow::kind), "a kind's row stands at the place of its enumerator");
 
 /// Whether the value is an enumerator. The switch names them all, so that the compiler stops at a new one here.
 constexpr bool IsKind(ElementKind kind) {

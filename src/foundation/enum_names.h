@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -38,6 +40,16 @@ std::optional<Enum> ParseEnum(std::string_view name) {
         if (entry.name == name) return entry.value;
     }
     return std::nullopt;
+}
+
+/// Whether each row of a table stands at the place of its member: the row at index i holds the member of value i.
+template <typename Rows, typename Member>
+constexpr bool IsInEnumOrder(const Rows& rows, Member member) {
+    std::size_t index = 0;
+    for (const auto& row : rows) {
+        if (static_cast<std::size_t>(std::invoke(member, row)) != index++) return false;
+    }
+    return true;
 }
 
 }  // namespace tindrel

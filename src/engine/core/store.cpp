@@ -1,26 +1,11 @@
 #include "engine/core/store.h"
 
-#include <algorithm>
-#include <array>
 #include <system_error>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "engine/core/store_file.h"
 
 namespace tindrel {
-namespace {
-
-using Kind = SaveTrouble::Kind;
-
-constexpr std::array<std::pair<Kind, std::string_view>, 3> KIND_NAMES{{
-    {Kind::MOVED_ASIDE, "MovedAside"},
-    {Kind::LEFT_ALONE, "LeftAlone"},
-    {Kind::KEPT_BESIDE, "KeptBeside"},
-}};
-
-}  // namespace
 
 Store::Store() = default;
 
@@ -65,27 +50,20 @@ void Store::Keep(SaveTrouble trouble) {
     // Only a file moved aside leaves this one as the player's new game, to be opened at the next launch. One left alone
     // cannot be written, and the next launch finds it unread and tells again; and the play kept beside a changed file
     // is not what the next launch opens.
-    const bool canKeep = trouble.kind == Kind::MOVED_ASIDE;
-    if (canKeep) {
-        const auto named = std::ranges::find(KIND_NAMES, trouble.kind, &std::pair<Kind, std::string_view>::first);
-        SetString(UNTOLD_TROUBLE, fmt::format("{} {}", named->second, trouble.kept.string()));
-    }
+    const bool canKeep = trouble.kind == SaveTrouble::Kind::MOVED_ASIDE;
+    if (canKeep) SetString(UNTOLD_TROUBLE, trouble.kept.string());
     _trouble = std::move(trouble);
     // Saved at once, before the game can end.
     if (canKeep) Commit();
 }
 
 std::optional<SaveTrouble> Store::Untold(const std::filesystem::path& file) const {
-    const std::string untold = GetString(UNTOLD_TROUBLE);
-    const std::size_t space = untold.find(' ');
-    if (space == std::string::npos) return std::nullopt;
-    const std::string_view name = std::string_view(untold).substr(0, space);
-    const auto named = std::ranges::find(KIND_NAMES, name, &std::pair<Kind, std::string_view>::second);
-    if (named == KIND_NAMES.end()) return std::nullopt;
+    const std::string moved = GetString(UNTOLD_TROUBLE);
+    if (moved.empty()) return std::nullopt;
     std::error_code ignored;
-    return SaveTrouble{.kind = named->first,
+    return SaveTrouble{.kind = SaveTrouble::Kind::MOVED_ASIDE,
                        .file = std::filesystem::absolute(file, ignored).lexically_normal(),
-                       .kept = untold.substr(space + 1)};
+                       .kept = moved};
 }
 
 }  // namespace tindrel

@@ -76,8 +76,8 @@ public:
     /// not be opened, until a commit saves.
     bool IsSaving() const { return _isSaving; }
 
-    /// Where the file keeps its latest trouble until the player has been told of it, so that a game which ends before
-    /// then tells it again at the next launch: "MovedAside " and the path of the old game, say; empty once told.
+    /// Where the new game's file keeps the path that an unreadable save was moved to, until the player has been told of
+    /// it, so that a game which ends before then tells it again at the next launch; empty once told.
     static constexpr std::string_view UNTOLD_TROUBLE = "SaveTroubleUntold";
 
     /// The latest trouble with the file, until the player has been told of it.
