@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: setup.sh LIST...     e.g. setup.sh play devtools test
-# Installs those packages of scripts/packages/LIST.txt that are missing. It never removes one: when a package of the
-# machine is in the way, it says which and stops, having changed nothing.
+# Installs those packages of scripts/packages/LIST.txt that are missing, as root or through sudo; without either, it
+# prints the command for root to run. It never removes one: when a package of the machine is in the way, it says which
+# and stops, having changed nothing.
 set -euo pipefail
 lists=$(dirname "$0")/packages
 if ((!$#)); then
@@ -24,7 +25,17 @@ if ! command -v apt-get >/dev/null; then
 fi
 
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    cat >&2 <<END
+Installing ${missing[*]} needs root, or sudo, which this system does not have. As root, run
+    apt-get install --no-install-recommends ${missing[*]}
+then run this again.
+END
+    exit 1
+  fi
+  as_root=(sudo)
+fi
 echo "Installing ${missing[*]}"
 "${as_root[@]}" apt-get update
 
