@@ -9,7 +9,8 @@ namespace tindrel {
 /// quitting: everything is taken down and saved, and nothing is left that a later launch could notice.
 class App {
 public:
-    /// The player's store in a data folder, which is created if need be. Throws when it cannot be.
+    /// The player's store in a data folder, which is created if need be, for the player's eyes only. Throws when it
+    /// cannot be.
     static std::filesystem::path StoreFileIn(const std::filesystem::path& dataFolder);
 
     /// What the first two refer to must outlive the app. `dev` adds the developers' tools to the game.

@@ -46,5 +46,24 @@ TEST_F(MainTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
     ExpectRefusal("", "The game's assets are missing");
 }
 
+TEST_F(MainTest, TheDataFolderIsThePlayersAloneWhereverItIs) {
+    const auto mode = [](const std::filesystem::path& folder) {
+        return status(folder).permissions() & std::filesystem::perms::all;
+    };
+    // Each is made before the game finds that there is no display.
+    EXPECT_EQ(Run(program, ""), EXIT_FAILURE);
+    EXPECT_EQ(mode(folder.Path() / ".local" / "share" / "tindrel"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(Run(program, "--data new/saves"), EXIT_FAILURE);
+    EXPECT_EQ(mode(folder.Path() / "new"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(mode(folder.Path() / "new" / "saves"), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(exists(folder.Path() / "new" / "saves" / "player.db"));
+
+    // A folder that is there already is the player's to set.
+    create_directory(folder.Path() / "shared");
+    permissions(folder.Path() / "shared", std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+    EXPECT_EQ(Run(program, "--data shared"), EXIT_FAILURE);
+    EXPECT_EQ(mode(folder.Path() / "shared"), std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+}
+
 }  // namespace
 }  // namespace tindrel
