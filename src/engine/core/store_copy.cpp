@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include "engine/core/assets.h"
+#include "engine/core/store_database.h"
+#include "engine/core/store_file.h"
+#include "engine/core/store_names.h"
+#include "engine/core/temporary_folder.h"
+
+// Playing from a copy of a file that can be read but not written, and knowing whether the file is still what was
+// copied.
+
+namespace tindrel {
+
+using namespace store_detail;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::int64_t Nanoseconds(const timespec& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+/// By the clock that the file system stamps its files with.
+std::int64_t Now() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now);
+}
+
+}  // namespace
+
+Store::File::Stamps Store::File::StampsNow() const {
+    const auto of = [](const fs::path& file) -> std::optional<Stamp> {
+        struct stat status {};
+        if (stat(file.c_str(), &status) != 0) return std::nullopt;
+        return Stamp{.device = status.st_dev,
+                     .inode = status.st_ino,
+                     .size = status.st_size,
+                     .modified = Nanoseconds(status.st_mtim),
+                     .changed = Nanoseconds(status.st_ctim)};
+    };
+    return {.file = of(_path), .journal = of(JournalPath())};
+}
+
+bool Store::File::Snapshot::AreStampsTrusted() const {
+    // Well beyond the tick of any file system's clock that keeps nanoseconds, and of those that keep two seconds.
+    constexpr std::int64_t TICK = 3'000'000'000;
+    std::int64_t latest = 0;
+    for (const std::optional<Stamp>& stamp : {stamps.file, stamps.journal}) {
+        if (stamp) latest = std::max({latest, stamp->modified, stamp->changed});
+    }
+    return taken - latest > TICK;
+}
+
+Store::File::Snapshot Store::File::Take() const {
+    const fs::path journal = JournalPath();
+    Snapshot taken{.stamps = StampsNow(), .taken = Now()};
+    if (!HoldsSomething(_path) && IsFree(journal)) return taken;
+    struct stat status {};
+    std::optional<std::string> content = ReadFile(_path);
+    if (!content || stat(_path.c_str(), &status) != 0) throw std::runtime_error("Cannot read " + _path.string());
+    taken.device = status.st_dev;
+    taken.inode = status.st_ino;
+    taken.content = *std::move(content);
+    if (!IsFree(journal)) {
+        taken.journal = ReadFile(journal);
+        if (!taken.journal) throw std::runtime_error("Cannot read " + journal.string());
+    }
+    return taken;
+}
+
+bool Store::File::HasChanged() {
+    if (StampsNow() == _copied->stamps && _copied->AreStampsTrusted()) return false;
+    const Snapshot taken = Take();
+    if (!taken.HoldsTheSameAs(*_copied)) return true;
+    // Still what was copied, as its stamps are now: once they are old enough, they tell without a read.
+    _copied->stamps = taken.stamps;
+    _copied->taken = taken.taken;
+    return false;
+}
+
+Store::File::Values Store::File::ReadCopy() {
+    Snapshot taken = Take();
+    const TemporaryFolder copy;
+    const fs::path file = copy.Path() / _path.filename();
+    std::ofstream(file, std::ios::binary) << taken.content;
+    if (taken.journal) std::ofstream(Journal(file), std::ios::binary) << *taken.journal;
+
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    const std::unique_ptr<sqlite3, Close> database(opened);
+    if (result != SQLITE_OK) throw DatabaseError(opened);
+    Values values = ReadAll(opened);
+    _copied = std::move(taken);
+    return values;
+}
+
+}  // namespace tindrel

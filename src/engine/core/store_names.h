@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include <fmt/format.h>
+
+namespace tindrel::store_detail {
+
+/// Not even a name in the folder. What cannot be looked at may be there.
+bool IsFree(const std::filesystem::path& name);
+
+/// Something is there that is not an empty file: what a new game would be laid over. A size that cannot be read
+/// counts as something.
+bool HoldsSomething(const std::filesystem::path& file);
+
+/// Where SQLite keeps the journal of a file of that name.
+std::string Journal(const std::filesystem::path& file);
+
+/// Renames, but never over another file.
+bool RenameToFree(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Hands `take` the names beside `file` of that kind, "player.db.corrupt-1", "player.db.corrupt-2"…, that are free
+/// along with their journal's, until it gets one before anything else does.
+template <class Take>
+std::filesystem::path TakeNameBeside(const std::filesystem::path& file, std::string_view kind, Take take) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path name = fmt::format("{}.{}-{}", file.string(), kind, number);
+        if (!IsFree(name) || !IsFree(Journal(name))) continue;
+        if (take(name)) return name;
+        if (errno != EEXIST) throw std::system_error(errno, std::generic_category(), "Cannot make " + name.string());
+    }
+}
+
+}  // namespace tindrel::store_detail

@@ -1,0 +1,67 @@
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/core/store_file.h"
+#include "engine/core/store_names.h"
+
+// What the store does with a file that it cannot play on, and how it tells the player.
+
+namespace tindrel {
+
+using namespace store_detail;
+
+namespace fs = std::filesystem;
+
+void Store::File::SaveBeside() {
+    const auto make = [](const fs::path& name) {
+        const int made = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        return made >= 0 && close(made) == 0;
+    };
+    fs::path beside = TakeNameBeside(_path, "kept", make);
+    Log::Error("The saved game {} has changed since it was read; saving this game to {}", _path.string(),
+               beside.string());
+    Tell(SaveTrouble::Kind::KEPT_BESIDE, beside);
+    _path = std::move(beside);
+    _copied.reset();
+    _blank = true;
+}
+
+std::optional<fs::path> Store::File::MoveAside(std::string_view reason) {
+    // Closing would otherwise fold the journal into the file, and both should be kept as they were found.
+    if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    _database.reset();
+    _blank = true;
+
+    try {
+        const fs::path aside =
+            TakeNameBeside(_path, "corrupt", [this](const fs::path& name) { return RenameToFree(_path, name); });
+        if (!RenameToFree(Journal(_path), Journal(aside)) && errno != ENOENT) {
+            // A new file would take it for its own.
+            Log::Error("Cannot move the corrupt saved game's journal: {}", std::strerror(errno));
+            _unread = true;
+        }
+        Log::Error("The saved game is corrupt ({}); moved it to {}", reason, aside.string());
+        return aside;
+    } catch (const std::system_error& error) {
+        Log::Error("The saved game {} is corrupt ({}) and cannot be moved: {}", _path.string(), reason, error.what());
+        _unread = true;
+        return std::nullopt;
+    }
+}
+
+void Store::File::Tell(SaveTrouble::Kind kind, const fs::path& kept) {
+    // Whoever reads it may not know where the game was started.
+    const auto whole = [](const fs::path& path) {
+        std::error_code ignored;
+        return path.empty() ? path : fs::absolute(path, ignored).lexically_normal();
+    };
+    _trouble = SaveTrouble{.kind = kind, .file = whole(_path), .kept = whole(kept)};
+}
+
+}  // namespace tindrel
