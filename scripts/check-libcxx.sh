@@ -6,6 +6,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh play devtools test libcxx
+# Debian's libc++ 16 would have apt remove the libc++ 14 that its clang depends on, so its headers are unpacked where
+# the preset looks for them, and nothing is installed.
+headers=build-libcxx/libc++-16
+if [[ ! -f $headers/usr/lib/llvm-16/include/c++/v1/__config_site ]]; then
+  rm -rf "$headers"
+  mkdir -p "$headers"
+  (cd "$headers" && apt-get download libc++-16-dev libc++abi-16-dev 2>/dev/null) || {
+    echo "Cannot download libc++-16-dev and libc++abi-16-dev: is the package list up to date (apt-get update)?" >&2
+    exit 1
+  }
+  for package in "$headers"/*.deb; do dpkg-deb -x "$package" "$headers"; done
+fi
 cmake --preset libcxx --log-level=WARNING >/dev/null
 cd build-libcxx
 mapfile -t objects < <(ninja -t targets all | sed -n 's/^\(.*\.cpp\.o\): CXX_COMPILER.*/\1/p')
