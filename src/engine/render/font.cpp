@@ -30,6 +30,17 @@ std::string Utf8(char32_t code) {
     return {bytes.begin(), bytes.begin() + utf8proc_encode_char(static_cast<utf8proc_int32_t>(code), bytes.data())};
 }
 
+/// The typeface that `open(em)` opens, at the size for measuring and the one for drawing.
+template <class Open>
+std::array<TTF_Font*, 2> OpenInBothSizes(const Open& open) {
+    const std::scoped_lock lock(libraryMutex);
+    std::array<TTF_Font*, 2> fonts{open(MEASURING_EM), open(Font::GLYPH_EM)};
+    for (TTF_Font* font : fonts) {
+        if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    }
+    return fonts;
+}
+
 /// Without the blank rows and columns around it.
 Font::Glyph Trimmed(const Font::Glyph& glyph) {
     const Bitmap& whole = glyph.coverage;
@@ -44,17 +55,29 @@ Font::Glyph Trimmed(const Font::Glyph& glyph) {
 
 }  // namespace
 
-Font::Font() : _file(Assets::Read(FONT_FILE).value_or("")) {
+Font::Face::~Face() {
     const std::scoped_lock lock(libraryMutex);
-    TTF_Init();
-    _forMeasuring = Open(MEASURING_EM);
-    _forDrawing = Open(GLYPH_EM);
+    TTF_CloseFont(forMeasuring);
+    TTF_CloseFont(forDrawing);
+}
+
+Font::Font() : _file(Assets::Read(FONT_FILE).value_or("")) {
+    {
+        const std::scoped_lock lock(libraryMutex);
+        TTF_Init();
+    }
+    const auto [measuring, drawing] = OpenInBothSizes([this](int em) -> TTF_Font* {
+        if (_file.empty()) return nullptr;
+        return TTF_OpenFontRW(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), SDL_TRUE, em);
+    });
+    _own = std::make_unique<Face>(measuring, drawing);
 }
 
 Font::~Font() {
+    // Every font closes before the library does.
+    _fallbacks.clear();
+    _own.reset();
     const std::scoped_lock lock(libraryMutex);
-    TTF_CloseFont(_forMeasuring);
-    TTF_CloseFont(_forDrawing);
     TTF_Quit();
 }
 
@@ -62,36 +85,55 @@ Font& Font::Get() {
     return *FONT;
 }
 
-TTF_Font* Font::Open(int em) const {
-    if (_file.empty()) return nullptr;
-    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), SDL_TRUE, em);
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    return font;
+const Font::Face* Font::FaceOf(char32_t code) {
+    const auto [entry, isNew] = _faces.try_emplace(code, _own.get());
+    if (!isNew || !_own->forDrawing || TTF_GlyphIsProvided32(_own->forDrawing, code)) return entry->second;
+
+    // The game's typeface lacks it.
+    entry->second = nullptr;
+    const std::optional<SystemFonts::Face> found = _system.With(code);
+    if (!found) return nullptr;
+    std::unique_ptr<Face>& face = _fallbacks[{found->file, found->index}];
+    if (!face) {
+        const auto [measuring, drawing] =
+            OpenInBothSizes([&found](int em) { return TTF_OpenFontIndex(found->file.c_str(), em, found->index); });
+        face = std::make_unique<Face>(measuring, drawing);
+    }
+    if (face->forMeasuring && face->forDrawing) entry->second = face.get();
+    return entry->second;
 }
 
 float Font::Advance(char32_t code, char32_t next) {
     const auto [entry, isNew] = _advances.try_emplace(std::uint64_t{code} << 32 | next);
-    if (isNew && _forMeasuring) entry->second = Measure(code, next);
+    if (isNew) entry->second = Measure(code, next);
     return entry->second;
 }
 
-float Font::Measure(char32_t code, char32_t next) const {
+float Font::Measure(char32_t code, char32_t next) {
+    const Face* face = FaceOf(code);
+    if (!face) face = _own.get();
+    if (!face->forMeasuring) return 0;
+    // Letters of two typefaces have no kerning between them.
+    if (next && FaceOf(next) != face) next = 0;
+
     // Only a shaped line tells of kerning. The bars keep overhanging letters from counting.
-    const auto width = [this](const std::string& text) {
+    const auto width = [face](const std::string& text) {
         int pixels = 0;
-        TTF_SizeUTF8(_forMeasuring, ("|" + text + "|").c_str(), &pixels, nullptr);
+        TTF_SizeUTF8(face->forMeasuring, ("|" + text + "|").c_str(), &pixels, nullptr);
         return static_cast<float>(pixels) / MEASURING_EM;
     };
     const std::string following = next ? Utf8(next) : "";
     return width(Utf8(code) + following) - width(following);
 }
 
-Font::Glyph Font::Draw(char32_t code) const {
+Font::Glyph Font::Draw(char32_t code) {
+    const Face* face = FaceOf(code);
+    TTF_Font* font = (face ? face : _own.get())->forDrawing;
     int left = 0;
     int top = 0;
-    if (!_forDrawing || TTF_GlyphMetrics32(_forDrawing, code, &left, nullptr, nullptr, &top, nullptr) != 0) return {};
-    const Surface surface(TTF_RenderGlyph32_Blended(_forDrawing, code, {255, 255, 255, 255}));
-    return Trimmed({ToBitmap(surface), {std::min(left, 0), std::max(top, TTF_FontAscent(_forDrawing))}});
+    if (!font || TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr) != 0) return {};
+    const Surface surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
+    return Trimmed({ToBitmap(surface), {std::min(left, 0), std::max(top, TTF_FontAscent(font))}});
 }
 
 }  // namespace tindrel

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/system_fonts.h"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name, declared to keep its header out
 
 namespace tindrel {
 
-/// The game's typeface, measured in ems. Each run opens its own, so games on other threads share nothing. When its
-/// file is missing, that is logged and every glyph is empty.
+/// The game's typeface, measured in ems. A character that it lacks is measured and drawn from the machine's typeface
+/// that has it, at the same size and on the same baseline; one that no typeface has is the game's replacement. Each run
+/// opens its own, so games on other threads share nothing. When the game's file is missing, that is logged and every
+/// glyph is empty.
 class Font {
 public:
     /// The pixels to an em in which glyphs are drawn.
@@ -34,15 +40,33 @@ public:
     /// How far the pen moves from `code` to `next`, kerning included. `next` is 0 at the end of a line.
     float Advance(char32_t code, char32_t next);
 
-    Glyph Draw(char32_t code) const;
+    Glyph Draw(char32_t code);
+
+    /// Whether a typeface, the game's or the machine's, has a glyph for `code`, which is then not the replacement.
+    bool HasGlyph(char32_t code) { return FaceOf(code) != nullptr; }
 
 private:
-    _TTF_Font* Open(int em) const;
-    float Measure(char32_t code, char32_t next) const;
+    /// One typeface, opened in the two sizes; empty where it cannot be.
+    struct Face {
+        _TTF_Font* forMeasuring = nullptr;
+        _TTF_Font* forDrawing = nullptr;
+
+        Face(_TTF_Font* measuring, _TTF_Font* drawing) : forMeasuring(measuring), forDrawing(drawing) {}
+        ~Face();
+        Face(const Face&) = delete;
+        Face& operator=(const Face&) = delete;
+    };
+
+    /// The typeface whose glyph `code` is drawn with, or null when none has one.
+    const Face* FaceOf(char32_t code);
+
+    float Measure(char32_t code, char32_t next);
 
     std::string _file;
-    _TTF_Font* _forMeasuring = nullptr;
-    _TTF_Font* _forDrawing = nullptr;
+    std::unique_ptr<Face> _own;
+    SystemFonts _system;
+    std::map<std::pair<std::string, int>, std::unique_ptr<Face>> _fallbacks;  ///< By file and face.
+    std::unordered_map<char32_t, const Face*> _faces;
     std::unordered_map<std::uint64_t, float> _advances;
 };
 
