@@ -23,7 +23,8 @@ namespace {
 constexpr float TOP_BAR_Y = -105;
 
 constexpr float TROUBLE_FILE_WIDTH = 780;
-/// Four lines, which a path broken within its names fills at full size.
+/// A path broken into more lines is shortened to these, which fill the label at full size.
+constexpr std::size_t TROUBLE_FILE_LINES = 4;
 constexpr float TROUBLE_FILE_HEIGHT = 210;
 constexpr TextStyle TROUBLE_FILE_STYLE = Plain(44, COCOA);
 
@@ -90,7 +91,8 @@ SaveTroubleView& AddSaveTrouble(Node& root) {
     SaveTroubleView::Parts parts{
         .text = AddParagraph(panel, At(0, 60, 780, 0), ""),
         .file = AddLabel(panel, At(0, -175, TROUBLE_FILE_WIDTH, TROUBLE_FILE_HEIGHT), "", TROUBLE_FILE_STYLE),
-        .fileWidth = TROUBLE_FILE_WIDTH / TROUBLE_FILE_STYLE.size};
+        .fileWidth = TROUBLE_FILE_WIDTH / TROUBLE_FILE_STYLE.size,
+        .fileLines = TROUBLE_FILE_LINES};
     auto& view = popup.Add<SaveTroubleView>(shell, std::move(parts));
     AddButton(panel, At(0, -370, 520, 170), Tone::GREEN, {.text = "Got it"}).Bind<&SaveTroubleView::OnClickClose>(view);
     popup.SetActive(false);

@@ -1,41 +1,103 @@
 #include "screens/framework/save_trouble_view.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/render/text.h"
 #include "engine/ui/label.h"
 
 namespace tindrel {
 namespace {
 
-/// The path in lines of at most `width` ems, broken after slashes, and anywhere in a name longer than a line, so that
-/// the label keeps its size.
-std::string BreakPath(const std::string& path, float width) {
-    const auto fits = [width](const std::string& text) { return LayOutText(text, Align::CENTER).size.x <= width; };
+constexpr std::string_view ELLIPSIS = "…";
+
+/// With each control character written out, so that a line feed or a tab in a name is seen and breaks nothing.
+std::string Visible(std::string_view path) {
+    std::string visible;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            visible += "\\n";
+        } else if (c == '\t') {
+            visible += "\\t";
+        } else if (c == '\r') {
+            visible += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            visible += fmt::format("\\x{:02X}", byte);
+        } else {
+            visible += c;
+        }
+    }
+    return visible;
+}
+
+/// The text's characters, each whole in its bytes.
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t next = at + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        characters.push_back(text.substr(at, next - at));
+        at = next;
+    }
+    return characters;
+}
+
+/// The text in lines of at most `width` ems, broken after slashes, and anywhere in a name longer than a line.
+std::string BreakIntoLines(std::string_view text, float width) {
+    const auto fits = [width](const std::string& line) { return LayOutText(line, Align::CENTER).size.x <= width; };
     std::string broken;
     std::string line;
     const auto add = [&](std::string_view part) {
         if (!line.empty() && !fits(line + std::string(part))) broken += std::exchange(line, {}) + '\n';
         line += part;
     };
-    for (std::size_t start = 0; start < path.size();) {
-        const std::size_t slash = path.find('/', start);
-        const std::size_t end = slash == std::string::npos ? path.size() : slash + 1;
-        const std::string_view part = std::string_view(path).substr(start, end - start);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t slash = text.find('/', start);
+        const std::size_t end = slash == std::string::npos ? text.size() : slash + 1;
+        const std::string_view part = text.substr(start, end - start);
         start = end;
         if (fits(std::string(part))) {
             add(part);
-            continue;
-        }
-        // One character at a time, each whole in its bytes.
-        for (std::size_t at = 0; at < part.size();) {
-            std::size_t next = at + 1;
-            while (next < part.size() && (static_cast<unsigned char>(part[next]) & 0xC0) == 0x80) ++next;
-            add(part.substr(at, next - at));
-            at = next;
+        } else {
+            for (const std::string_view character : Characters(part)) add(character);
         }
     }
     return broken + line;
+}
+
+std::size_t LineCount(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count(text, '\n')) + 1;
+}
+
+/// The path as `BreakIntoLines` gives it, so that the label keeps its size. Past `lines` lines, as much of its start
+/// and of its end as fit about an ellipsis, and the whole of it in the log.
+std::string BreakPath(const std::string& path, float width, std::size_t lines) {
+    const std::string visible = Visible(path);
+    std::string broken = BreakIntoLines(visible, width);
+    if (LineCount(broken) <= lines) return broken;
+
+    Log::Info("The saved game's path is too long to be shown whole: {}", path);
+    const std::vector<std::string_view> characters = Characters(visible);
+    const auto shortened = [&characters, width](std::size_t kept) {
+        std::string text;
+        for (std::size_t i = 0; i < kept; ++i) text += characters[i];
+        text += ELLIPSIS;
+        for (std::size_t i = characters.size() - kept; i < characters.size(); ++i) text += characters[i];
+        return BreakIntoLines(text, width);
+    };
+    // The most characters kept at either end, found by halving: what fits with some fits with fewer.
+    std::size_t fitting = 0;
+    std::size_t tooMany = characters.size() / 2 + 1;
+    while (tooMany - fitting > 1) {
+        const std::size_t kept = (fitting + tooMany) / 2;
+        (LineCount(shortened(kept)) <= lines ? fitting : tooMany) = kept;
+    }
+    return shortened(fitting);
 }
 
 }  // namespace
@@ -57,7 +119,7 @@ std::string_view SaveTroubleView::TextOf(SaveTrouble::Kind kind) {
 void SaveTroubleView::Tell(const SaveTrouble& trouble) {
     _parts.text->SetText(std::string(TextOf(trouble.kind)));
     const std::filesystem::path& file = trouble.kept.empty() ? trouble.file : trouble.kept;
-    _parts.file->SetText(BreakPath(file.string(), _parts.fileWidth));
+    _parts.file->SetText(BreakPath(file.string(), _parts.fileWidth, _parts.fileLines));
     Self().SetActive(true);
     OnShow();
 }

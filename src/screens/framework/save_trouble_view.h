@@ -20,6 +20,7 @@ public:
         Ref<Label> text;
         Ref<Label> file;
         float fileWidth = 0;  ///< In ems of the file's label: a longer line breaks after a slash, or within a name.
+        std::size_t fileLines = 1;  ///< Those of the file's label at full size, past which the path is shortened.
     };
 
     SaveTroubleView(Shell shell, Parts parts) : Popup(std::move(shell)), _parts(std::move(parts)) {}

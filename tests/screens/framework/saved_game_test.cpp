@@ -22,6 +22,8 @@
 #include "engine/core/display.h"
 #include "engine/core/store.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/render/font.h"
+#include "engine/render/text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_query.h"
@@ -302,26 +304,72 @@ INSTANTIATE_TEST_SUITE_P(
                            SaveTrouble::Kind::LEFT_ALONE, nullptr}),
     [](const auto& damage) { return std::string(damage.param.name); });
 
-TEST_F(SavedGameTest, AFolderNameLongerThanALineIsBrokenWithinSoThatThePathKeepsItsSize) {
-    const fs::path folder = data.Path() / std::string(89, 'a');
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+/// A folder of the saved game, and how the dialog writes it.
+struct FolderName {
+    const char* name;
+    std::string folder;
+    std::optional<std::string> shown;  ///< Nothing where it is too long, and only its start and end are shown.
+};
+
+void PrintTo(const FolderName& folder, std::ostream* out) {
+    *out << folder.name;
+}
+
+class FolderNameTest : public SavedGameTest, public testing::WithParamInterface<FolderName> {};
+
+TEST_P(FolderNameTest, IsShownInItsOwnLettersAtFullSize) {
+    const fs::path folder = data.Path() / GetParam().folder;
     options.dataFolder = folder;
-    fs::create_directory(folder);
+    fs::create_directories(folder);
     std::ofstream(folder / "player.db") << std::string(600, 'x');
 
     Run("launch\n wait 0.1");
     const std::string kept = (folder / "player.db.corrupt-1").string();
-    const auto labels = UiQuery::Labels();
-    const auto shown = std::ranges::find_if(labels, [&kept](const auto& label) {
-        std::string text = label.widget->Text();
+    const auto unbroken = [](std::string text) {
         std::erase(text, '\n');
-        return text == kept;
+        return text;
+    };
+    const auto labels = UiQuery::Labels();
+    const auto shown = std::ranges::find_if(labels, [&unbroken](const auto& label) {
+        return unbroken(label.widget->Text()).ends_with("/player.db.corrupt-1");
     });
     ASSERT_NE(shown, labels.end());
+    const std::string text = unbroken(shown->widget->Text());
+    if (GetParam().shown) {
+        EXPECT_EQ(text, (data.Path() / *GetParam().shown / "player.db.corrupt-1").string());
+    } else {
+        EXPECT_THAT(text, testing::HasSubstr("\u2026"));
+        EXPECT_TRUE(kept.starts_with(text.substr(0, text.find("\u2026")))) << text;
+        EXPECT_GE(std::ranges::count(shown->widget->Text(), '\n'), 2) << "it fills the lines it has";
+        EXPECT_GT(Logged(kept), 0);
+    }
+    std::vector<std::uint32_t> replaced;
+    for (const TextLayout::Glyph& glyph : LayOutText(text, Align::CENTER).glyphs) {
+        if (!Font::Get().HasGlyph(glyph.code)) replaced.push_back(glyph.code);
+    }
+    EXPECT_THAT(replaced, testing::IsEmpty());
     const Vec2 room = shown->widget->Self().Get<Rect>()->Size();
-    const Vec2 text = shown->widget->PreferredSize();
-    EXPECT_LE(text.x, room.x);
-    EXPECT_LE(text.y, room.y);
+    const Vec2 size = shown->widget->PreferredSize();
+    EXPECT_LE(size.x, room.x);
+    EXPECT_LE(size.y, room.y);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , FolderNameTest,
+    testing::Values(FolderName{"LongerThanALine", std::string(89, 'a'), std::string(89, 'a')},
+                    FolderName{"InEveryAlphabet", "Сохранения/Παιχνίδια/שמירות/セーブ日記/🎮😀",
+                               "Сохранения/Παιχνίδια/שמירות/セーブ日記/🎮😀"},
+                    FolderName{"WithALineFeedAndATab", "two\nlines\tand a tab", "two\\nlines\\tand a tab"},
+                    FolderName{"FourHundredBytes", std::string(190, 'a') + '/' + std::string(190, 'b'), std::nullopt},
+                    FolderName{"FourHundredBytesOfJapanese", std::string(130, 'a') + '/' + Repeated("セーブ", 25),
+                               std::nullopt}),
+    [](const auto& folder) { return std::string(folder.param.name); });
 
 TEST_F(SavedGameTest, ASaveChangedWhileItWasPlayedFromACopyKeepsThatPlayBesideIt) {
     SaveProgress();
