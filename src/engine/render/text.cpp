@@ -1,5 +1,6 @@
 #include "engine/render/text.h"
 
+#include <algorithm>
 #include <string>
 
 #include <utf8proc.h>
@@ -65,6 +66,50 @@ std::vector<Line> BreakIntoLines(Line text, float wrapWidth) {
     return lines;
 }
 
+utf8proc_propval_t BidiClass(char32_t code) {
+    return utf8proc_get_property(static_cast<utf8proc_int32_t>(code))->bidi_class;
+}
+
+bool IsRightToLeft(char32_t code) {
+    const utf8proc_propval_t bidi = BidiClass(code);
+    return bidi == UTF8PROC_BIDI_CLASS_R || bidi == UTF8PROC_BIDI_CLASS_AL;
+}
+
+bool IsNumber(char32_t code) {
+    const utf8proc_propval_t bidi = BidiClass(code);
+    return bidi == UTF8PROC_BIDI_CLASS_EN || bidi == UTF8PROC_BIDI_CLASS_AN;
+}
+
+/// The line in the order its letters stand from the left. A line reads from left to right, but words of a script
+/// written from the right, as Hebrew and Arabic are, and the spaces and signs between them, are turned around, so that
+/// they read from the right, with the numbers among and after them, which still read from the left.
+std::u32string InVisualOrder(Line line) {
+    std::u32string visual(line);
+    const auto reverse = [&visual](std::size_t from, std::size_t to) {
+        std::reverse(visual.begin() + static_cast<std::ptrdiff_t>(from),
+                     visual.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    for (std::size_t start = 0; start < visual.size();) {
+        if (!IsRightToLeft(visual[start])) {
+            ++start;
+            continue;
+        }
+        std::size_t end = start + 1;
+        for (std::size_t i = end; i < visual.size() && BidiClass(visual[i]) != UTF8PROC_BIDI_CLASS_L; ++i) {
+            if (IsRightToLeft(visual[i]) || IsNumber(visual[i])) end = i + 1;
+        }
+        reverse(start, end);
+        for (std::size_t number = start; number < end;) {
+            std::size_t after = number;
+            while (after < end && IsNumber(visual[after])) ++after;
+            reverse(number, after);
+            number = std::max(after, number + 1);
+        }
+        start = end;
+    }
+    return visual;
+}
+
 float LineStart(Align align, float lineWidth, float blockWidth) {
     if (align == Align::LEFT) return -blockWidth / 2;
     return align == Align::RIGHT ? blockWidth / 2 - lineWidth : -lineWidth / 2;
@@ -74,7 +119,8 @@ float LineStart(Align align, float lineWidth, float blockWidth) {
 
 TextLayout LayOutText(std::string_view text, Align align, float wrapWidth) {
     const std::u32string codes = Decode(text);
-    const std::vector<Line> lines = BreakIntoLines(codes, wrapWidth);
+    std::vector<std::u32string> lines;
+    for (const Line line : BreakIntoLines(codes, wrapWidth)) lines.push_back(InVisualOrder(line));
 
     TextLayout layout;
     layout.size.y = static_cast<float>(lines.size()) * LINE_HEIGHT;

@@ -38,6 +38,20 @@ TEST_F(TextTest, AlignsShortLinesWithinTheBlock) {
     EXPECT_FLOAT_EQ(start(Align::RIGHT), block / 2 - letter);
 }
 
+TEST_F(TextTest, LettersOfAScriptWrittenFromTheRightReadFromTheRightWithinALine) {
+    const struct {
+        const char* text;
+        std::u32string drawn;  ///< From the left, without the spaces.
+    } cases[] = {{"ab", U"ab"},           {"/שמירות/", U"/תורימש/"}, {"ab אבג דה cd", U"abהדגבאcd"},
+                 {"אב 12 גד", U"דג12בא"}, {"אב 12/cd", U"12בא/cd"},  {"سلام", U"مالس"},
+                 {"אב\nגד", U"באדג"}};
+    for (const auto& [text, drawn] : cases) {
+        std::u32string codes;
+        for (const TextLayout::Glyph& glyph : LayOutText(text, Align::LEFT).glyphs) codes += glyph.code;
+        EXPECT_EQ(codes, drawn) << text;
+    }
+}
+
 TEST_F(TextTest, ReadsUtf8AndMarksBytesThatAreNot) {
     const TextLayout layout = LayOutText("é\xFF", Align::LEFT);
 
