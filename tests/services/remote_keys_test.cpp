@@ -5,7 +5,10 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <type_traits>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -60,16 +63,44 @@ TEST(RemoteKeysTest, TheCodeTheDefaultsAndTheDocsListTheSameKeysWithTheSameTypes
     EXPECT_EQ(InDocs(), names);
 }
 
-// A key that is not in the list can only be spelt by hand, as an explicit RemoteKey<T>{"..."} or a constant declared
-// as RemoteKey<T> NAME{"..."}; the game's code never does that, not even beside the list.
-TEST(RemoteKeysTest, NoCodeOutsideTheListSpellsAKey) {
-    const std::regex handMade(R"(RemoteKey<[^>]*>\s*(\w+\s*)?[{(]\s*")");
+// Only QV_Config::Listed makes a key, so one spelt by hand does not build: with braces or parens, as a constant or in
+// place at the call, from a literal or from a name held elsewhere.
+template <class Key>
+concept BracedFromText = requires {
+    Key{"shell_quite"};
+};
+static_assert(!BracedFromText<RemoteKey<bool>> && !BracedFromText<RemoteKey<int>> &&
+              !BracedFromText<RemoteKey<std::string>>);
+static_assert(!std::is_constructible_v<RemoteKey<bool>, const char*> &&
+              !std::is_constructible_v<RemoteKey<bool>, std::string_view> &&
+              !std::is_convertible_v<const char*, RemoteKey<bool>> &&
+              !std::is_default_constructible_v<RemoteKey<bool>>);
+
+// The way around the list is for the walk over the defaults file, which reads back each key that file has, and for
+// the tests. Elsewhere, in code rather than comments, the game and its programs name it nowhere, not even beside the
+// list, where only its definition stands.
+TEST(RemoteKeysTest, OnlyTheDefaultsWalkReadsAKeyThatIsNotListed) {
+    const std::regex unlisted(R"(\bUnlisted\b)");
+    const std::filesystem::path walk = ROOT / "src/services/sdk/analytics_manager.cpp";
+    const std::filesystem::path list = ROOT / "src/services/sdk/qv_config.h";
     std::vector<std::string> offenders;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(ROOT / "src")) {
-        if (!file.is_regular_file()) continue;
-        if (std::regex_search(ReadFile(file.path()).value_or(""), handMade)) offenders.push_back(file.path());
+    for (const char* folder : {"src", "devtools"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(ROOT / folder)) {
+            if (!file.is_regular_file() || file.path() == walk) continue;
+            std::istringstream text(ReadFile(file.path()).value_or(""));
+            int number = 0;
+            for (std::string line; std::getline(text, line);) {
+                ++number;
+                const std::string code = line.substr(0, line.find("//"));
+                const bool isItsDefinition = file.path() == list && code.find("RemoteKey Unlisted(") != code.npos;
+                if (std::regex_search(code, unlisted) && !isItsDefinition) {
+                    offenders.push_back(fmt::format("{}:{}", file.path().string(), number));
+                }
+            }
+        }
     }
-    EXPECT_THAT(offenders, testing::IsEmpty());
+    EXPECT_THAT(offenders, testing::IsEmpty())
+        << "read a key through its constant of QV_Config, which REMOTE_KEYS lists";
 }
 
 }  // namespace

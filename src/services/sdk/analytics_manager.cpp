@@ -23,7 +23,8 @@ void LogCopied(const std::string& key, const T& value, std::string_view type) {
     Log::Info("Remote Config fetch success! variable: {}, value: {}, type {}", key, value, type);
 }
 
-/// False, with the store left as it was, when the service's value is not of the entry's type.
+/// False, with the store left as it was, when the service's value is not of the entry's type. The value logged is read
+/// back as the game would read it; the key is the entry's own, so it is the one read that no listed constant names.
 bool CopyValue(const RemoteConfigData& entry) {
     const RemoteValues& remote = Platform::RemoteValues();
     const std::string& key = entry.variableName;
@@ -31,17 +32,17 @@ bool CopyValue(const RemoteConfigData& entry) {
         const std::optional<bool> flag = remote.Boolean(key);
         if (!flag) return false;
         Store::Get().SetInt(key, QV_Utils::BoolToInt(*flag));
-        LogCopied(key, QV_Data::GetBoolData(RemoteKey<bool>{key}), "Boolean");
+        LogCopied(key, QV_Data::GetBoolData(RemoteKey<bool>::Unlisted(key)), "Boolean");
     } else if (entry.type == RemoteConfigData::DATA_TYPE::NUMBER) {
         const std::optional<double> number = remote.Number(key);
         if (!number) return false;
         Store::Get().SetInt(key, Utils::TruncateToInt(*number));
-        LogCopied(key, QV_Data::GetIntData(RemoteKey<int>{key}), "Number");
+        LogCopied(key, QV_Data::GetIntData(RemoteKey<int>::Unlisted(key)), "Number");
     } else {
         const std::optional<std::string> text = remote.Text(key);
         if (!text) return false;
         Store::Get().SetString(key, *text);
-        LogCopied(key, QV_Data::GetStringData(RemoteKey<std::string>{key}), "String");
+        LogCopied(key, QV_Data::GetStringData(RemoteKey<std::string>::Unlisted(key)), "String");
     }
     return true;
 }

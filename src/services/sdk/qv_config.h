@@ -7,15 +7,27 @@
 /// The SDK's remote keys, attribution events and store keys.
 namespace tindrel::QuorvaneSDK {
 
+template <class T>
+class RemoteKey;
+
+namespace QV_Config {
+/// Defined below, beside the list it checks.
+template <class T>
+consteval RemoteKey<T> Listed(std::string_view name);
+}  // namespace QV_Config
+
 /// A remote key, typed by the way the game reads it: `int` for a NUMBER, `bool` for a BOOLEAN, `std::string` for a
-/// STRING of the defaults file. Only `QV_Config` below spells key names, each of them in its `REMOTE_KEYS`, and
-/// `QV_Data` reads nothing else; building one elsewhere is explicit and meant for the defaults' own walk and for tests.
+/// STRING of the defaults file. `QV_Data` reads nothing else, and only `QV_Config::Listed` makes one, for a key of its
+/// `REMOTE_KEYS` and of that type: a key spelt by hand does not build, however it is declared. `Unlisted` is the one
+/// way around the list, for the defaults' own walk and for tests; a test holds that no other code of the game uses it.
 template <class T>
 class RemoteKey {
     static_assert(std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>);
 
 public:
-    explicit constexpr RemoteKey(std::string_view name) : _name(name) {}
+    /// A key of any name, which the list does not vouch for: a read of a name that the defaults lack answers 0, false
+    /// or the empty text for every player.
+    static constexpr RemoteKey Unlisted(std::string_view name) { return RemoteKey(name); }
 
     constexpr std::string_view Name() const { return _name; }
 
@@ -25,6 +37,9 @@ public:
                                                                        : "STRING";
 
 private:
+    explicit constexpr RemoteKey(std::string_view name) : _name(name) {}
+    friend consteval RemoteKey QV_Config::Listed<T>(std::string_view name);
+
     std::string_view _name;
 };
 
