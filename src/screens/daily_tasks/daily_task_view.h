@@ -20,7 +20,7 @@ class Label;
 /// and go on counting while the popup is hidden; the popup is made hidden at launch, so that they count from then.
 class DailyTaskView final : public Popup, public PerFrame {
 public:
-    static constexpr PopupTraits TRAITS{.keepsTopBar = true};
+    static constexpr PopupTraits<DailyTaskView> TRAITS{.keepsTopBar = true};
 
     struct Parts {
         DailyTaskConfigSO dailyTaskConfigSO;

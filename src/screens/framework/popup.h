@@ -15,9 +15,11 @@ class Tween;
 /// Where a popup stands in relation to the top bar.
 enum class PopupLayer { BELOW_TOP_BAR, OVERLAY };
 
-/// How `UIManager::Show` opens a popup of a type. Every popup it shows says so in its own
-/// `static constexpr PopupTraits TRAITS`, `{}` for the defaults; `Popup` has none to fall back on, so a popup that
-/// misspells the name cannot be shown, and a misspelt field does not build.
+/// How `UIManager::Show` opens a popup of type `Self`. Every popup it shows says so in its own
+/// `static constexpr PopupTraits<Self> TRAITS`, `{}` for the defaults; `Popup` has none to fall back on, so a popup
+/// that misspells the name cannot be shown, and a misspelt field does not build. Since the traits are typed by the
+/// class that declares them, a popup cannot take those of a class it derives from either: it says how in its own type.
+template <class Self>
 struct PopupTraits {
     PopupLayer layer = PopupLayer::OVERLAY;
     /// The top bar goes above it, and can be used over it.

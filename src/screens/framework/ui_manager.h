@@ -27,12 +27,16 @@ class Rect;
 class Toast;
 struct ChestReward;
 
-/// A popup that `UIManager::Show` can open with `data`: its type says how in its `TRAITS`, and `data` is what its
-/// public `SetData` takes. Every such popup has one, empty where it takes nothing, so that one whose `SetData` wants
-/// arguments, however it is declared, cannot be shown without them.
+/// A popup whose own type says how `UIManager::Show` opens it, in `TRAITS` that it declares itself and not a class it
+/// derives from.
+template <class T>
+concept SaysHowItShows = std::derived_from<T, Popup> && std::same_as<decltype(T::TRAITS), const PopupTraits<T>>;
+
+/// A popup that `UIManager::Show` can open with `data`: its type says how, and `data` is what its public `SetData`
+/// takes. Every such popup has one, empty where it takes nothing, so that one whose `SetData` wants arguments, however
+/// it is declared, cannot be shown without them.
 template <class T, class... Data>
-concept ShowablePopup = std::derived_from<T, Popup> && std::same_as<decltype(T::TRAITS), const PopupTraits> &&
-    requires(T& popup, Data&&... data) {
+concept ShowablePopup = SaysHowItShows<T> && requires(T& popup, Data&&... data) {
     popup.SetData(std::forward<Data>(data)...);
 };
 

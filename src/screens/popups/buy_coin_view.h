@@ -9,7 +9,7 @@ namespace tindrel {
 /// Offers the free coins that an ad earns once in a while.
 class BuyCoinView final : public Popup {
 public:
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<BuyCoinView> TRAITS{};
 
     using Popup::Popup;
 

@@ -10,7 +10,7 @@ namespace tindrel {
 /// One life for an ad, or all of them for coins.
 class BuyHeartView final : public LivesPopup {
 public:
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<BuyHeartView> TRAITS{};
 
     using LivesPopup::LivesPopup;
 

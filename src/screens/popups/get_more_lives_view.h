@@ -10,7 +10,7 @@ namespace tindrel {
 /// on that try. Closing it leads home.
 class GetMoreLivesView final : public LivesPopup {
 public:
-    static constexpr PopupTraits TRAITS{.keepsTopBar = true};
+    static constexpr PopupTraits<GetMoreLivesView> TRAITS{.keepsTopBar = true};
 
     using LivesPopup::LivesPopup;
 

@@ -15,7 +15,7 @@ class Label;
 /// The offer of a booster whose stock is empty: a pack for coins, or some for a rewarded ad.
 class GetView final : public Popup {
 public:
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<GetView> TRAITS{};
 
     /// Adds the boosters to the stock.
     using Grant = std::function<void(bool isAds)>;

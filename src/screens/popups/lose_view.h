@@ -7,7 +7,7 @@ namespace tindrel {
 /// The level is lost: another try for a life, or the way home for nothing.
 class LoseView final : public LivesPopup {
 public:
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<LoseView> TRAITS{};
 
     using LivesPopup::LivesPopup;
 

@@ -9,7 +9,7 @@ namespace tindrel {
 /// Announces, once in an installation, that ads will now follow wins. Closing it asks for the first.
 class IncomingAdsView final : public Popup {
 public:
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<IncomingAdsView> TRAITS{};
     static constexpr char PLACEMENT[] = "finish_level_win";
 
     using Popup::Popup;
@@ -21,7 +21,7 @@ public:
 
 class CancelView final : public Popup {
 public:
-    static constexpr PopupTraits TRAITS{.isShowReported = false};
+    static constexpr PopupTraits<CancelView> TRAITS{.isShowReported = false};
 
     using Popup::Popup;
 

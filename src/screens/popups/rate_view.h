@@ -7,7 +7,7 @@ namespace tindrel {
 /// Invites the player to rate the game in the store's own sheet. It stays open when that sheet cannot be had.
 class RateView final : public Popup {
 public:
-    static constexpr PopupTraits TRAITS{.layer = PopupLayer::BELOW_TOP_BAR};
+    static constexpr PopupTraits<RateView> TRAITS{.layer = PopupLayer::BELOW_TOP_BAR};
 
     using Popup::Popup;
 

@@ -60,7 +60,7 @@ private:
 /// The deck is full and none of it can fire. The rescue is one more slot.
 class NoSpaceView final : public RescueView {
 public:
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<NoSpaceView> TRAITS{};
 
     NoSpaceView(Shell shell, Parts parts);
 
@@ -71,7 +71,7 @@ private:
 /// No shooter can leave the board. The rescue is a free turn, on which every zip bag opens or closes.
 class UnstuckGridView final : public RescueView {
 public:
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<UnstuckGridView> TRAITS{};
 
     UnstuckGridView(Shell shell, Parts parts);
 

@@ -7,7 +7,7 @@ namespace tindrel {
 /// Asks before a restart that costs a life.
 class RestartView final : public Popup {
 public:
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<RestartView> TRAITS{};
 
     using Popup::Popup;
 

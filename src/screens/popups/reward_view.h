@@ -21,7 +21,7 @@ class RewardItem;
 /// are granted, exactly once, when the icons have landed.
 class RewardView final : public Popup {
 public:
-    static constexpr PopupTraits TRAITS{.layer = PopupLayer::BELOW_TOP_BAR, .isShowReported = false};
+    static constexpr PopupTraits<RewardView> TRAITS{.layer = PopupLayer::BELOW_TOP_BAR, .isShowReported = false};
 
     using RewardType = ChestRewardType;
     using RewardData = ChestReward;

@@ -8,7 +8,7 @@ namespace tindrel {
 
 class SettingHomeView final : public Popup {
 public:
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<SettingHomeView> TRAITS{};
 
     using Popup::Popup;
 
@@ -20,7 +20,7 @@ public:
 /// In a level, from which it is also the way out.
 class SettingGameplayView final : public Popup {
 public:
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<SettingGameplayView> TRAITS{};
 
     using Popup::Popup;
 

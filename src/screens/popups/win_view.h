@@ -17,7 +17,7 @@ class Label;
 /// follows a win, pays them at its next launch.
 class WinView final : public Popup {
 public:
-    static constexpr PopupTraits TRAITS{.layer = PopupLayer::BELOW_TOP_BAR};
+    static constexpr PopupTraits<WinView> TRAITS{.layer = PopupLayer::BELOW_TOP_BAR};
 
     struct Parts {
         Ref<Label> txtCoinReward;  ///< Twice the reward.

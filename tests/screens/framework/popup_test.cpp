@@ -14,7 +14,7 @@ using testing::IsEmpty;
 
 /// A popup of the default kind: over the top bar, its show reported.
 struct Notice final : Popup {
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<Notice> TRAITS{};
     using Popup::Popup;
     void SetData(int count, std::string_view text) { given = fmt::format("{} {}", count, text); }
     std::string given;
@@ -22,27 +22,27 @@ struct Notice final : Popup {
 
 /// One that says otherwise about both.
 struct Quiet final : Popup {
-    static constexpr PopupTraits TRAITS{.layer = PopupLayer::BELOW_TOP_BAR, .isShowReported = false};
+    static constexpr PopupTraits<Quiet> TRAITS{.layer = PopupLayer::BELOW_TOP_BAR, .isShowReported = false};
     using Popup::Popup;
     void SetData() {}
 };
 
 /// Its traits under a name that `Show` does not know.
 struct Misnamed final : Popup {
-    [[maybe_unused]] static constexpr PopupTraits TRAIT{.keepsTopBar = true};
+    [[maybe_unused]] static constexpr PopupTraits<Misnamed> TRAIT{.keepsTopBar = true};
     using Popup::Popup;
 };
 
 /// Ones whose data is asked for in other ways than by one plain `SetData`.
 struct Overloaded final : Popup {
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<Overloaded> TRAITS{};
     using Popup::Popup;
     void SetData(int count);
     void SetData(int count, bool isDouble);
 };
 
 struct Generic final : Popup {
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<Generic> TRAITS{};
     using Popup::Popup;
     template <class Count>
     void SetData(Count count);
@@ -50,11 +50,32 @@ struct Generic final : Popup {
 
 class Private final : public Popup {
 public:
-    static constexpr PopupTraits TRAITS{};
+    static constexpr PopupTraits<Private> TRAITS{};
     using Popup::Popup;
 
 private:
     void SetData(int count);
+};
+
+/// A base that says how the popups of its family show, as a family's base might, and popups beneath it: one that says
+/// nothing of its own, one that does and its own child, which does not.
+struct Family : Popup {
+    static constexpr PopupTraits<Family> TRAITS{.layer = PopupLayer::BELOW_TOP_BAR, .keepsTopBar = true};
+    using Popup::Popup;
+    void SetData() {}
+};
+
+struct Inheriting final : Family {
+    using Family::Family;
+};
+
+struct Member : Family {
+    static constexpr PopupTraits<Member> TRAITS{};
+    using Family::Family;
+};
+
+struct OfAMember final : Member {
+    using Member::Member;
 };
 
 template <class T, class... Data>
@@ -63,7 +84,7 @@ concept CanShow = requires(UIManager& ui, Data... data) {
 };
 
 // A popup is shown with exactly the data its SetData takes, whatever overloads, template or access that has, and only
-// when it says how.
+// when it says how in its own type.
 static_assert(CanShow<Notice, int, const char*> && !CanShow<Notice> && !CanShow<Notice, int>);
 static_assert(CanShow<Quiet> && !CanShow<Quiet, int>);
 static_assert(CanShow<WinView, int> && !CanShow<WinView>);
@@ -73,6 +94,8 @@ static_assert(!CanShow<Misnamed>);
 static_assert(CanShow<Overloaded, int> && CanShow<Overloaded, int, bool> && !CanShow<Overloaded>);
 static_assert(CanShow<Generic, int> && !CanShow<Generic>);
 static_assert(!CanShow<Private> && !CanShow<Private, int>);
+static_assert(CanShow<Family> && CanShow<Member>);
+static_assert(!CanShow<Inheriting> && !CanShow<OfAMember>);
 
 class PopupTest : public PopupFixture {
 protected:
