@@ -1,15 +1,14 @@
 #pragma once
 
-/// The machine's own typefaces, which fontconfig ranks for bold sans-serif text, asked which of them has a character.
-/// Fontconfig is asked once, at the first character looked up, with a configuration of this object's own, so games on
-/// other threads share nothing.
-
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace tindrel {
 
+/// The machine's own typefaces, which fontconfig ranks for bold sans-serif text, asked which of them has a character.
+/// Fontconfig is asked once, at the first character looked up, with a configuration of this object's own, so games on
+/// other threads share nothing.
 class SystemFonts {
 public:
     /// A typeface in a font file; a collection holds several.
