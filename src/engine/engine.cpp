@@ -37,13 +37,18 @@ void Engine::RunFrame(double realSeconds) {
     _ui.EndFrame();
 
     _audio.Update();
-    // Whether it saved stays with the store, where the game shows it to the player.
-    _store.store.Commit();
+    // A frame that writes is saved with its writes while the disk takes them.
+    if (_store.store.IsSaving() || Time::Real() + Time::TOLERANCE >= _nextSaveTry) Save();
 }
 
 void Engine::SetFocus(bool hasFocus) {
     _world.NotifyFocus(hasFocus);
-    if (!hasFocus) _store.store.Commit();
+    if (!hasFocus) Save();
+}
+
+void Engine::Save() {
+    // Whether it saved stays with the store, where the game shows it to the player.
+    if (!_store.store.Commit()) _nextSaveTry = Time::Real() + SAVE_RETRY_SECONDS;
 }
 
 }  // namespace tindrel

@@ -39,6 +39,10 @@ public:
         AudioDevice* audio = nullptr;  ///< Null is silence.
     };
 
+    /// While the store's saves fail, a frame tries again only after this much real time, since a try can cost more
+    /// than the frame. Losing the focus and the end of the engine try at once.
+    static constexpr double SAVE_RETRY_SECONDS = 1;
+
     explicit Engine(const Setup& setup);
     ~Engine();
 
@@ -49,6 +53,8 @@ public:
     void SetFocus(bool hasFocus);
 
 private:
+    void Save();
+
     Log _log;
     StoreInPlay _store;
     Time _time;
@@ -66,6 +72,7 @@ private:
     Catalogue _catalogue;
     Scenes _scenes;
     World _world;
+    double _nextSaveTry = 0;  ///< In real time: when a frame may try again to save, while saves fail.
 };
 
 }  // namespace tindrel

@@ -34,7 +34,8 @@ struct SaveTrouble {
 };
 
 /// The player's saved ints, floats and texts. Reads come from memory. Writes gather until `Commit`, which saves all of
-/// them or none; the engine commits after every frame, so a purchase is never half saved.
+/// them or none; the engine commits after every frame (only now and then while saves fail), so a purchase is never
+/// half saved.
 ///
 /// A key that holds another type reads as missing; a whole number beyond an int reads as the int nearest to it. A
 /// corrupt file is moved aside and the store starts empty. While the file cannot be written, play goes on from memory

@@ -194,5 +194,40 @@ TEST_F(StoreTest, AFullDiskIsLoggedOnceAndTheWritesAreTriedAgain) {
     }
 }
 
+TEST_F(StoreTest, WhileSavesFailAFrameTriesAgainOnlyOnceASecondAndLeavingOrQuittingTriesAtOnce) {
+    constexpr double FRAME = 1.0 / 60;
+    using Game = std::optional<Engine>;
+    const std::pair<const char*, void (*)(Game&)> tries[] = {
+        {"the frame after a second", [](Game& game) { game->RunFrame(FRAME); }},
+        {"losing the focus", [](Game& game) { game->SetFocus(false); }},
+        {"quitting", [](Game& game) { game.reset(); }},
+    };
+    engine.reset();
+    for (const auto& [name, tryNow] : tries) {
+        SCOPED_TRACE(name);
+        {
+            Store saved(file);
+            Game game(std::in_place, Engine::Setup{.wallClock = clock, .store = saved});
+            {
+                const FullDisk full;
+                saved.SetInt("coins", 6);
+                game->RunFrame(FRAME);
+            }
+            EXPECT_FALSE(saved.IsSaving());
+            // Written while it waits, and saved with the rest.
+            saved.SetInt("boosters", 1);
+            for (int frame = 1; frame < std::lround(Engine::SAVE_RETRY_SECONDS / FRAME); ++frame) game->RunFrame(FRAME);
+            EXPECT_FALSE(saved.IsSaving()) << "tried again too soon";
+
+            tryNow(game);
+            EXPECT_TRUE(saved.IsSaving());
+        }
+        const Store loaded(file);
+        EXPECT_EQ(loaded.GetInt("coins"), 6);
+        EXPECT_EQ(loaded.GetInt("boosters"), 1);
+        fs::remove(file);
+    }
+}
+
 }  // namespace
 }  // namespace tindrel

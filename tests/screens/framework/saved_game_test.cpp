@@ -22,6 +22,7 @@
 #include "engine/core/display.h"
 #include "engine/core/store.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/engine.h"
 #include "engine/render/font.h"
 #include "engine/render/text.h"
 #include "engine/ui/label.h"
@@ -104,6 +105,9 @@ protected:
         Run(fmt::format("remote direct_to_gameplay_min_level 9999\n {}\n launch\n until playing", arrange));
     }
 
+    /// Long enough for a save that failed to be tried again, and seen to.
+    void UntilTriedAgain() { Run(fmt::format("wait {}", Engine::SAVE_RETRY_SECONDS + 0.5)); }
+
     bool ShowsNotSaving() { return Game().Shows(SaveNotice::NOT_SAVING); }
     bool ShowsSavingAgain() { return Game().Shows(SaveNotice::SAVING_AGAIN); }
     bool Tells(SaveTrouble::Kind kind) { return Game().Shows(SaveTroubleView::TextOf(kind)); }
@@ -153,7 +157,7 @@ TEST_F(SavedGameTest, AFullDiskIsShownUntilSavingWorksAgainAndNoWinIsLost) {
         Run("press WinView.OnClickNextLevel\n until playing\n wait 5");
         EXPECT_TRUE(ShowsNotSaving());
     }
-    Run("wait 0.2");
+    UntilTriedAgain();
     EXPECT_FALSE(ShowsNotSaving());
     EXPECT_TRUE(ShowsSavingAgain());
     EXPECT_TRUE(LetsTapsThrough());
@@ -199,7 +203,7 @@ TEST_F(SavedGameTest, AReadOnlyFolderKeepsItsProgressAndIsSavedToOnceItCanBe) {
         Require(utimensat(AT_FDCWD, File().c_str(), nullptr, 0) == 0, "cannot touch the file");
 
         Require(chmod(data.Path().c_str(), 0755) == 0, "cannot open the folder up");
-        Run("wait 0.2");
+        UntilTriedAgain();
         Require(ShowsSavingAgain(), "saving again is not shown");
     });
     EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
@@ -401,7 +405,7 @@ TEST_F(SavedGameTest, ASaveChangedWhileItWasPlayedFromACopyKeepsThatPlayBesideIt
         // Something else writes it in place, which the file allows while its folder does not.
         std::ofstream(File(), std::ios::binary) << changed;
         Require(chmod(data.Path().c_str(), 0755) == 0, "cannot open the folder up");
-        Run("wait 0.5");
+        UntilTriedAgain();
         Require(Tells(SaveTrouble::Kind::KEPT_BESIDE), "the player is not told");
         Require(ShowsFile(kept), "the player is not told where");
         Require(TakesEveryTap(), "the notice lets taps through");
