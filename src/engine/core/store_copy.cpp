@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
@@ -54,11 +55,12 @@ Store::File::Stamps Store::File::StampsNow() const {
 bool Store::File::Snapshot::AreStampsTrusted() const {
     // Well beyond the tick of any file system's clock that keeps nanoseconds, and of those that keep two seconds.
     constexpr std::int64_t TICK = 3'000'000'000;
-    std::int64_t latest = 0;
-    for (const std::optional<Stamp>& stamp : {stamps.file, stamps.journal}) {
-        if (stamp) latest = std::max({latest, stamp->modified, stamp->changed});
-    }
-    return taken - latest > TICK;
+    // A write sets both times to the tick of the clock. So any later write changes a stamp whose times differ (a
+    // program can date a file, but only the kernel sets the time of its change), and changes one whose times are equal
+    // once their tick has passed.
+    return std::ranges::none_of(std::array{stamps.file, stamps.journal}, [this](const std::optional<Stamp>& stamp) {
+        return stamp && stamp->modified == stamp->changed && taken - stamp->changed <= TICK;
+    });
 }
 
 Store::File::Snapshot Store::File::Take() const {

@@ -77,7 +77,7 @@ private:
         std::string content;
         std::optional<std::string> journal;
         /// As they were just before the read, and when that was: a write within the same tick of the file system's
-        /// clock may leave them as they were, so they tell of a change only once they are older than that.
+        /// clock may leave them as they were, so those of a file last written within a tick of the read do not tell.
         Stamps stamps;
         std::int64_t taken = 0;
 

@@ -5,13 +5,16 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <ctime>
 #include <fstream>
+#include <span>
 #include <system_error>
 
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sched.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -65,6 +68,34 @@ bool IsRefused(const fs::path& file) {
     return false;
 }
 
+/// Counts the times that a file is opened, by anyone, from its making on.
+class Opens {
+public:
+    explicit Opens(const fs::path& file) : _events(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // The closes come between the opens, which would otherwise be told as one.
+        if (_events < 0 || inotify_add_watch(_events, file.c_str(), IN_OPEN | IN_CLOSE) < 0)
+            throw std::system_error(errno, std::generic_category(), "Cannot watch " + file.string());
+    }
+    Opens(const Opens&) = delete;
+    Opens& operator=(const Opens&) = delete;
+    ~Opens() { close(_events); }
+
+    int Count() {
+        // A watch on the file itself names no file, so that every event has the same size.
+        std::array<inotify_event, 256> events{};
+        for (ssize_t got = 0; (got = read(_events, events.data(), sizeof(events))) > 0;) {
+            const auto told = std::span(events).first(static_cast<std::size_t>(got) / sizeof(inotify_event));
+            _count +=
+                static_cast<int>(std::ranges::count_if(told, [](const auto& event) { return event.mask & IN_OPEN; }));
+        }
+        return _count;
+    }
+
+private:
+    int _events;
+    int _count = 0;
+};
+
 /// What a child checks: it ends the child with the reason when it fails.
 void Require(bool holds, std::string_view what) {
     if (!holds) throw std::runtime_error(std::string(what));
@@ -82,6 +113,18 @@ protected:
         saved.SetInt(Configs::COIN, COINS);
         saved.SetInt(Configs::SESSION_COUNT, 3);
         ASSERT_TRUE(saved.Commit());
+    }
+
+    /// As SaveProgress, with 100 coins more in the journal, where a game killed after its last save leaves them.
+    void SaveProgressWithAJournal() const {
+        SaveProgress();
+        ChildProcess killed([&] {
+            Store saved(File());
+            saved.SetInt(Configs::COIN, COINS + 100);
+            Require(saved.Commit(), "cannot save");
+            std::raise(SIGKILL);
+        });
+        ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
     }
 
     /// Behind the game's back.
@@ -447,15 +490,7 @@ TEST_F(SavedGameTest, ACopyPlayingFromAReadOnlyMountOfTheSaveKeepsOthersOff) {
 }
 
 TEST_F(SavedGameTest, ALinkedSavePlayedFromACopyIsReadWithTheJournalOfTheFileItLeadsTo) {
-    SaveProgress();
-    // A game killed after a save leaves that save in the journal.
-    ChildProcess killed([&] {
-        Store saved(File());
-        saved.SetInt(Configs::COIN, COINS + 100);
-        Require(saved.Commit(), "cannot save");
-        std::raise(SIGKILL);
-    });
-    ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
+    SaveProgressWithAJournal();
     const TemporaryFolder mounted;
     const TemporaryFolder elsewhere;
     const fs::path link = elsewhere.Path() / "player.db";
@@ -481,6 +516,39 @@ TEST_F(SavedGameTest, ALinkedSavePlayedFromACopyIsReadWithTheJournalOfTheFileItL
     EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
     if (*cannotMount) GTEST_SKIP() << "No mounts can be made here";
     EXPECT_EQ(Store(File()).GetInt(Configs::COIN), COINS + 140);
+}
+
+TEST_F(SavedGameTest, AJournalDatedAheadIsReadOnceFromACopyYetARewriteOfItIsSeen) {
+    constexpr std::time_t TWO_HOURS = 2 * 60 * 60;
+    SaveProgressWithAJournal();
+    const fs::path journal = File().string() + "-wal";
+    // Copied from a machine whose clock is ahead, with its times.
+    const timespec ahead{.tv_sec = std::time(nullptr) + TWO_HOURS, .tv_nsec = 0};
+    const std::array dated{ahead, ahead};
+    ASSERT_EQ(utimensat(AT_FDCWD, journal.c_str(), dated.data(), 0), 0);
+    for (const fs::path& file : {File(), journal}) ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(data.Path().c_str(), 0555), 0);
+
+    ChildProcess player([&] {
+        HeedPermissions();
+        Opens reads(journal);
+        Play();
+        Require(UserData::Coin() == COINS + 100 && ShowsNotSaving(), "the save is not played from a copy");
+        Run("wait 10");
+        Require(reads.Count() == 1, fmt::format("the journal was read {} times", reads.Count()));
+
+        // As many other bytes, dated as before: only the time of the change, which the kernel keeps, tells.
+        std::string rewritten = *ReadFile(journal);
+        rewritten.back() ^= 1;
+        Require(chmod(journal.c_str(), 0644) == 0, "cannot open the journal up");
+        std::ofstream(journal, std::ios::binary) << rewritten;
+        Require(utimensat(AT_FDCWD, journal.c_str(), dated.data(), 0) == 0, "cannot date the journal");
+        Require(chmod(data.Path().c_str(), 0755) == 0, "cannot open the folder up");
+        UntilTriedAgain();
+        Require(Tells(SaveTrouble::Kind::KEPT_BESIDE), "the rewrite is not seen");
+    });
+    EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
+    EXPECT_EQ(Store(File().string() + ".kept-1").GetInt(Configs::COIN), COINS + 100);
 }
 
 /// Two children that start the game on one fresh folder at the same moment.
