@@ -1,10 +1,14 @@
 #include "bench/benchmarks.h"
 
+#include <sstream>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/allocations.h"
 #include "bench/firefight.h"
+#include "bench/saved_game_folder.h"
 #include "bench/stopwatch.h"
+#include "drive/script.h"
 #include "engine/host/offscreen.h"
 #include "gameplay/belt/spline_movement_manager.h"
 #include "gameplay/board/grid_controller.h"
@@ -23,6 +27,7 @@ constexpr int FIGHTS_WITHOUT_DRAWING = 10;
 constexpr int LEVEL_LOADS = 100;
 constexpr int FRAMES_BEFORE_A_POPUP = 100;
 constexpr int FRAMES_OF_A_POPUP = 90;
+constexpr int FRAMES_AT_HOME = 4 * 60 * 60;  // Four minutes at 60 frames a second.
 
 void FrameWithoutDrawing(State& state) {
     Firefight fight;
@@ -121,6 +126,21 @@ void CanMoveOutOfEveryCell(State& state) {
     });
 }
 
+/// A returning player who leaves the game on the home screen, with a save that can be written or one that is played
+/// from a copy, since it cannot.
+void IdleHomeFrame(State& state, bool isReadOnly) {
+    const SavedGameFolder folder(isReadOnly);
+    Session game({.dataFolder = folder.Path(), .log = [](LogLevel, std::string_view) {}});
+    game.Launch();
+    std::ostringstream ignored;
+    RunScriptLine(game, "until home", ignored);
+    if (game.Store().IsSaving() == isReadOnly)
+        state.SkipWithError(isReadOnly ? "the save can still be written" : "the save cannot be written");
+
+    for ([[maybe_unused]] auto iteration : state) game.RunFrames();
+    state.SetLabel(isReadOnly ? "budget: as IdleHomeFrame" : "budget: 50 us");
+}
+
 }  // namespace
 
 void RegisterBenchmarks() {
@@ -131,6 +151,11 @@ void RegisterBenchmarks() {
     RegisterBenchmark("BeltStep", BeltStep)->Unit(kMicrosecond);
     RegisterBenchmark("CanMoveOutOfEveryCell", CanMoveOutOfEveryCell)->Unit(kMicrosecond);
     RegisterBenchmark("LoadingALevel", LoadingALevel)->Iterations(LEVEL_LOADS)->Unit(kMillisecond);
+    for (const bool isReadOnly : {false, true}) {
+        RegisterBenchmark(isReadOnly ? "IdleHomeFrameFromACopy" : "IdleHomeFrame", IdleHomeFrame, isReadOnly)
+            ->Iterations(FRAMES_AT_HOME)
+            ->Unit(kMicrosecond);
+    }
 
     // The software driver draws on threads of its own, so the processor time of the whole process is counted.
     RegisterBenchmark("DrawnFrame", DrawnFrame)

@@ -10,7 +10,7 @@
 namespace {
 
 void PrintHelp() {
-    std::cout << "Measures Tindrel on its heaviest level.\n\n"
+    std::cout << "Measures Tindrel on its heaviest level and on its home screen.\n\n"
                  "tindrel-bench --frames   draws it in a window with no frame limit, and prints one line\n"
                  "tindrel-bench            runs the benchmarks, and takes these options:\n\n";
     benchmark::PrintDefaultHelp();
