@@ -25,7 +25,7 @@ void Store::File::Close::operator()(sqlite3* database) const {
 }
 
 Store::File::~File() {
-    _database.reset();
+    Leave();
     if (_fileLock >= 0) close(_fileLock);
     if (_folderLock >= 0) close(_folderLock);
 }
@@ -51,7 +51,7 @@ Store::File::Values Store::File::Load() {
             return {};
         }
         Log::Error("Cannot open the saved game {}: {}", _path.string(), error.what());
-        _database.reset();
+        Disconnect(true);
     }
     if (!existed) {
         // What may come to be there before the file can be written was never read either.
@@ -88,7 +88,7 @@ bool Store::File::Save(const Values& values, const Keys& changed) {
     } catch (const DatabaseError& error) {
         if (_database) sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         // Until a save goes through, each one looks again at what it would save to.
-        if (_copied) _database.reset();
+        if (_copied) Rewind();
         if (error.IsCorruption()) {
             MoveAside(error.what());
         } else if (!std::exchange(_failing, true)) {
@@ -114,12 +114,8 @@ void Store::File::LockFolder() {
 }
 
 void Store::File::LockFile() {
-    struct stat named {};
-    struct stat held {};
     if (_fileLock >= 0) {
-        const bool isSame = stat(_path.c_str(), &named) == 0 && fstat(_fileLock, &held) == 0 &&
-                            named.st_dev == held.st_dev && named.st_ino == held.st_ino;
-        if (isSame) return;
+        if (IsLocked()) return;
         close(std::exchange(_fileLock, -1));
     }
     // Opened to read, which a read-only mount allows too. A new file is made here, so that it is locked before another
@@ -137,6 +133,17 @@ void Store::File::LockFile() {
     if (error == EWOULDBLOCK) throw StoreInUse("Another copy of the game is using " + _path.string());
 }
 
+bool Store::File::IsLocked() const {
+    struct stat held {};
+    const std::optional<FileId> named = FileIdOf(_path);
+    return named && named->isRegular && _fileLock >= 0 && fstat(_fileLock, &held) == 0 &&
+           named->device == held.st_dev && named->inode == held.st_ino;
+}
+
+bool Store::File::IsHeld() const {
+    return IsLocked() && FileIdOf(JournalPath()) == _journal;
+}
+
 void Store::File::Open() {
     std::error_code ignored;
     fs::create_directories(_path.parent_path(), ignored);
@@ -146,12 +153,40 @@ void Store::File::Open() {
     const int result = sqlite3_open(fs::absolute(_path, ignored).c_str(), &opened);
     std::unique_ptr<sqlite3, Close> database(opened);
     if (result != SQLITE_OK) throw DatabaseError(opened);
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // In this mode the first access takes a lock that lasts until closing.
     Execute(opened,
             "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     _database = std::move(database);
+    _journal = FileIdOf(JournalPath());
+}
+
+void Store::File::Disconnect(bool isJournalKept) {
+    _database.reset();
+    if (!isJournalKept && _journal && FileIdOf(JournalPath()) == _journal) unlink(JournalPath().c_str());
+    _journal.reset();
+}
+
+void Store::File::Rewind() {
+    const std::optional<FileId> journal = _journal;
+    Disconnect(true);
+    if (!journal || FileIdOf(JournalPath()) != journal) return;
+    // SQLite only adds to a journal that it has not folded in, so what was read is still all at its start.
+    if (_copied->journal) {
+        truncate(JournalPath().c_str(), static_cast<off_t>(_copied->journal->size()));
+    } else {
+        unlink(JournalPath().c_str());
+    }
+}
+
+void Store::File::Leave() {
+    if (!_database) return;
+    const bool isFolded = IsHeld() && sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                                nullptr, nullptr) == SQLITE_OK;
+    // A journal that could not be folded in is the file's still, to be read at the next launch.
+    Disconnect(!isFolded);
 }
 
 fs::path Store::File::JournalPath() const {

@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include "engine/core/store.h"
+#include "engine/core/store_names.h"
 
 struct sqlite3;
 
@@ -91,7 +92,19 @@ private:
     void LockFolder();
     /// Locks the file that the path names now, and makes it empty if it is missing. Throws StoreInUse.
     void LockFile();
+    /// Whether the path still names the file that was locked, a regular file.
+    bool IsLocked() const;
+    /// What must hold for the game to write to the file: it is the one locked, and beside it is no journal but the
+    /// one its connection took up.
+    bool IsHeld() const;
     void Open();
+    /// Closes the connection, and removes its journal too unless that is kept, if it is still the connection's.
+    void Disconnect(bool isJournalKept);
+    /// After a save to the file played from has failed: closes the connection and leaves the file as it was copied,
+    /// with the journal read with it cut back to what was read, and none where none was.
+    void Rewind();
+    /// Folds the journal into the file and removes it, where the file is still held; then closes.
+    void Leave();
     std::filesystem::path JournalPath() const;
     Stamps StampsNow() const;
     Snapshot Take() const;
@@ -110,6 +123,9 @@ private:
     int _folderLock = -1;
     int _fileLock = -1;
     std::unique_ptr<sqlite3, Close> _database;
+    /// The journal that the connection took up or made; SQLite itself never folds it into the file as it closes, nor
+    /// removes it, since by then the path may name another file.
+    std::optional<store_detail::FileId> _journal;
     std::optional<Snapshot> _copied;  ///< Until the file is opened to be written: what the play was read from.
     std::optional<SaveTrouble> _trouble;
     bool _blank = true;    ///< It holds nothing yet, so the next save writes every value.

@@ -4,10 +4,21 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace tindrel::store_detail {
 
 namespace fs = std::filesystem;
+
+std::optional<FileId> FileIdOf(const fs::path& name) {
+    struct statx status {};
+    if (statx(AT_FDCWD, name.c_str(), 0, STATX_TYPE | STATX_INO | STATX_BTIME, &status) != 0) return std::nullopt;
+    const bool isBorn = (status.stx_mask & STATX_BTIME) != 0;
+    return FileId{.device = makedev(status.stx_dev_major, status.stx_dev_minor),
+                  .inode = status.stx_ino,
+                  .born = isBorn ? std::int64_t{status.stx_btime.tv_sec} * 1'000'000'000 + status.stx_btime.tv_nsec : 0,
+                  .isRegular = S_ISREG(status.stx_mode)};
+}
 
 bool IsFree(const fs::path& name) {
     struct stat status {};

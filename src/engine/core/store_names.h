@@ -1,14 +1,31 @@
 #pragma once
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include <fmt/format.h>
+#include <sys/types.h>
 
 namespace tindrel::store_detail {
+
+/// Which file a name leads to. No two files share all of it, nor a file and one made after it was removed, where the
+/// file system keeps the birth of its files.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t born = 0;  ///< In nanoseconds; 0 where the file system does not keep it.
+    bool isRegular = false;
+
+    bool operator==(const FileId&) const = default;
+};
+
+/// Of the file that the name leads to now; none where there is none, or it cannot be looked at.
+std::optional<FileId> FileIdOf(const std::filesystem::path& name);
 
 /// Not even a name in the folder. What cannot be looked at may be there.
 bool IsFree(const std::filesystem::path& name);

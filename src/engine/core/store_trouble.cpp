@@ -33,9 +33,8 @@ void Store::File::SaveBeside() {
 }
 
 std::optional<fs::path> Store::File::MoveAside(std::string_view reason) {
-    // Closing would otherwise fold the journal into the file, and both should be kept as they were found.
-    if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    _database.reset();
+    // Both the file and its journal are kept as they were found.
+    Disconnect(true);
     _blank = true;
 
     try {

@@ -46,6 +46,9 @@ namespace fs = std::filesystem;
 
 constexpr int LEVEL = 5;
 constexpr int COINS = 500;
+/// A file system that a few pages fill.
+constexpr char SMALL_MOUNT[] = "size=256k";
+constexpr std::size_t BLOCK = 4096;
 
 /// Leaves root the owner of its files but no longer above their permissions, as any other user is.
 void HeedPermissions() {
@@ -549,6 +552,66 @@ TEST_F(SavedGameTest, AJournalDatedAheadIsReadOnceFromACopyYetARewriteOfItIsSeen
     });
     EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
     EXPECT_EQ(Store(File().string() + ".kept-1").GetInt(Configs::COIN), COINS + 100);
+}
+
+/// Mounts a small file system of its own at the folder, for the calling process and its children alone.
+bool MountSmall(const fs::path& folder) {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.c_str(), "tmpfs", 0, SMALL_MOUNT) == 0;
+}
+
+/// Fills the file system of the folder until no file can grow.
+void Fill(const fs::path& folder) {
+    const int filler = open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const std::string block(BLOCK, 'x');
+    while (write(filler, block.data(), block.size()) > 0) {
+    }
+    close(filler);
+}
+
+TEST_F(SavedGameTest, AWriteBackThatFailsLeavesTheFilePlayedFromAsItWas) {
+    const TemporaryFolder small;
+    const fs::path file = small.Path() / "player.db";
+    const SharedWithChildren<std::atomic<bool>> cannotMount;
+
+    ChildProcess player([&] {
+        if (!MountSmall(small.Path())) {
+            *cannotMount = true;
+            return;
+        }
+        {
+            Store saved(file);
+            saved.SetInt(Configs::COIN, COINS);
+            Require(saved.Commit(), "cannot save");
+        }
+        // A game killed after a save leaves that save in the journal.
+        ChildProcess killed([&] {
+            Store saved(file);
+            saved.SetInt(Configs::COIN, COINS + 100);
+            Require(saved.Commit(), "cannot save");
+            std::raise(SIGKILL);
+        });
+        Require(killed.Outcome() == ChildProcess::KILLED, "the game was not killed");
+        const auto remount = [&small](unsigned long flags) {
+            Require(mount(nullptr, small.Path().c_str(), nullptr, MS_REMOUNT | flags, SMALL_MOUNT) == 0,
+                    "cannot remount");
+        };
+        remount(MS_RDONLY);
+        {
+            Store played(file);
+            Require(!played.IsSaving() && played.GetInt(Configs::COIN) == COINS + 100, "not played from a copy");
+            remount(0);
+            Fill(small.Path());
+            played.SetInt(Configs::COIN, COINS + 140);
+            Require(!played.Commit(), "the disk is not full");
+            fs::remove(small.Path() / "filler");
+            Require(played.Commit() && !played.Trouble(), "the play is not saved to the file");
+        }
+        Require(Store(file).GetInt(Configs::COIN) == COINS + 140, "the play is not in the file");
+        Require(!fs::exists(file.string() + ".kept-1"), "the play went beside the file");
+    });
+    EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
+    if (*cannotMount) GTEST_SKIP() << "No mounts can be made here";
 }
 
 /// Two children that start the game on one fresh folder at the same moment.
