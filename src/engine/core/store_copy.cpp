@@ -67,6 +67,11 @@ Store::File::Snapshot Store::File::Take() const {
     const fs::path journal = JournalPath();
     Snapshot taken{.stamps = StampsNow(), .taken = Now()};
     if (!HoldsSomething(_path) && IsFree(journal)) return taken;
+    // A fifo would keep the read waiting.
+    for (const fs::path& file : {_path, journal}) {
+        const std::optional<FileId> found = FileIdOf(file);
+        if (found && !found->isRegular) throw std::runtime_error(file.string() + " is not a file");
+    }
     struct stat status {};
     std::optional<std::string> content = ReadFile(_path);
     if (!content || stat(_path.c_str(), &status) != 0) throw std::runtime_error("Cannot read " + _path.string());

@@ -1,6 +1,7 @@
 #include "engine/core/store_file.h"
 
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -20,6 +21,19 @@ using namespace store_detail;
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// What the path names is something other than a saved game or an empty file, and is left as it is.
+class NotASavedGame : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The one table of a saved game, as SQLite keeps its statement.
+constexpr char TABLE[] = "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+}  // namespace
+
 void Store::File::Close::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
@@ -34,10 +48,17 @@ Store::File::Values Store::File::Load() {
     LockFolder();
     const bool existed = HoldsSomething(_path);
     try {
-        Open();
-        Values values = ReadAll(_database.get());
+        const bool isSaved = Connect();
+        Values values = isSaved ? ReadAll(_database.get()) : Values{};
+        Prepare();
         _blank = values.empty();
         return values;
+    } catch (const NotASavedGame& error) {
+        Log::Error("The saved game {} cannot be read, and is left as it is: {}", _path.string(), error.what());
+        Disconnect(true);
+        _unread = true;
+        Tell(SaveTrouble::Kind::LEFT_ALONE);
+        return {};
     } catch (const DatabaseError& error) {
         if (error.IsInUse()) throw StoreInUse("Another copy of the game is using " + _path.string());
         if (error.IsCorruption()) {
@@ -118,12 +139,17 @@ void Store::File::LockFile() {
         if (IsLocked()) return;
         close(std::exchange(_fileLock, -1));
     }
-    // Opened to read, which a read-only mount allows too. A new file is made here, so that it is locked before another
-    // copy can reach it by another path.
-    int file = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0 && errno == ENOENT) file = open(_path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    // Opened to read, which a read-only mount allows too, and without waiting, which a fifo would. A new file is made
+    // here, so that it is locked before another copy can reach it by another path.
+    int file = open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 && errno == ENOENT) file = open(_path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     // What cannot be opened cannot be read or saved to either, and says why then.
     if (file < 0) return;
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
+        throw NotASavedGame("it is not a file");
+    }
     if (flock(file, LOCK_EX | LOCK_NB) == 0) {
         _fileLock = file;
         return;
@@ -145,9 +171,18 @@ bool Store::File::IsHeld() const {
 }
 
 void Store::File::Open() {
+    Connect();
+    Prepare();
+}
+
+bool Store::File::Connect() {
     std::error_code ignored;
     fs::create_directories(_path.parent_path(), ignored);
     LockFile();
+    // SQLite would wait for a fifo, and read a folder as no journal.
+    if (const std::optional<FileId> journal = FileIdOf(JournalPath()); journal && !journal->isRegular) {
+        throw DatabaseError(SQLITE_CANTOPEN, "its journal is not a file");
+    }
 
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(fs::absolute(_path, ignored).c_str(), &opened);
@@ -155,11 +190,26 @@ void Store::File::Open() {
     if (result != SQLITE_OK) throw DatabaseError(opened);
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // In this mode the first access takes a lock that lasts until closing.
-    Execute(opened,
-            "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    // In this mode the first access takes a lock that lasts until closing. That is the read of its tables, which
+    // tells a saved game, or a file with none yet, from what is not ours to write.
+    Execute(opened, "PRAGMA locking_mode = EXCLUSIVE");
+    Statement tables(opened, "SELECT name, sql FROM sqlite_master WHERE type = 'table'");
+    bool isEmpty = true;
+    bool isSaved = false;
+    while (tables.Step()) {
+        isEmpty = false;
+        isSaved = isSaved || (tables.Text(0) == "store" && tables.Text(1) == TABLE);
+    }
+    if (!isEmpty && !isSaved) throw NotASavedGame("it holds another program's tables");
     _database = std::move(database);
+    _journal = FileIdOf(JournalPath());
+    return isSaved;
+}
+
+void Store::File::Prepare() {
+    Execute(_database.get(),
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     _journal = FileIdOf(JournalPath());
 }
 

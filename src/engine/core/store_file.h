@@ -98,6 +98,11 @@ private:
     /// one its connection took up.
     bool IsHeld() const;
     void Open();
+    /// Opens the file that the path names, and locks it; whether it is a saved game, or one still empty. Throws
+    /// NotASavedGame where it is neither, and writes nothing to it.
+    bool Connect();
+    /// Makes it ready to be saved to: the first writes.
+    void Prepare();
     /// Closes the connection, and removes its journal too unless that is kept, if it is still the connection's.
     void Disconnect(bool isJournalKept);
     /// After a save to the file played from has failed: closes the connection and leaves the file as it was copied,

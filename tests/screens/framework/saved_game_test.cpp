@@ -260,9 +260,21 @@ TEST_F(SavedGameTest, AReadOnlyFolderKeepsItsProgressAndIsSavedToOnceItCanBe) {
     EXPECT_FALSE(fs::exists(File().string() + ".kept-1"));
 }
 
-TEST_F(SavedGameTest, ASaveReplacedByAFolderIsLeftAlone) {
-    fs::create_directory(File());
-    std::ofstream(File() / "keep.txt") << "mine";
+/// Something in place of the saved game that is not a file, and what of it must stay.
+struct Replacement {
+    const char* name;
+    void (*make)(const fs::path& file);
+    fs::file_type type;
+};
+
+void PrintTo(const Replacement& replacement, std::ostream* out) {
+    *out << replacement.name;
+}
+
+class NotAFileTest : public SavedGameTest, public testing::WithParamInterface<Replacement> {};
+
+TEST_P(NotAFileTest, InPlaceOfTheSaveIsLeftAloneAndNotWaitedOn) {
+    GetParam().make(File());
 
     Play();
     EXPECT_TRUE(Tells(SaveTrouble::Kind::LEFT_ALONE));
@@ -272,9 +284,21 @@ TEST_F(SavedGameTest, ASaveReplacedByAFolderIsLeftAlone) {
     EXPECT_TRUE(LetsTapsThrough());
     Run("solve\n wait 1");
     EXPECT_TRUE(ShowsNotSaving());
-    EXPECT_EQ(ReadFile(File() / "keep.txt"), "mine");
+    EXPECT_EQ(fs::symlink_status(File()).type(), GetParam().type);
     EXPECT_EQ(std::distance(fs::directory_iterator(data.Path()), {}), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, NotAFileTest,
+                         testing::Values(Replacement{"Folder",
+                                                     [](const fs::path& file) {
+                                                         fs::create_directory(file);
+                                                         std::ofstream(file / "keep.txt") << "mine";
+                                                     },
+                                                     fs::file_type::directory},
+                                         // A blocking open of it would wait for a writer that never comes.
+                                         Replacement{"Fifo", [](const fs::path& file) { mkfifo(file.c_str(), 0644); },
+                                                     fs::file_type::fifo}),
+                         [](const auto& replacement) { return std::string(replacement.param.name); });
 
 TEST_F(SavedGameTest, WholeNumbersBeyondAnIntReadAsItsNearestLimit) {
     SaveProgress();
@@ -313,6 +337,7 @@ TEST_P(UnreadSaveTest, IsToldOfOverEveryScreenUntilReadAndNeverWrittenOver) {
     SaveProgress();
     GetParam().inflict(File());
     const std::string before = *ReadFile(File());
+    const std::optional<std::string> journalBefore = ReadFile(File().string() + "-wal");
     const fs::path kept = GetParam().keptAs ? fs::path(File().string() + GetParam().keptAs) : File();
 
     // A game that ends before the player has read it tells again at the next launch.
@@ -340,6 +365,7 @@ TEST_P(UnreadSaveTest, IsToldOfOverEveryScreenUntilReadAndNeverWrittenOver) {
     EXPECT_FALSE(Tells(GetParam().told));
     EXPECT_EQ(Get(Store::UNTOLD_TROUBLE), "");
     EXPECT_EQ(ReadFile(kept), before);
+    EXPECT_EQ(ReadFile(kept.string() + "-wal"), journalBefore);
     EXPECT_EQ(ReadFile(earlier), "mine");
 }
 
@@ -348,6 +374,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Damage{"NotADatabase",
                            [](const fs::path& file) { std::ofstream(file, std::ios::binary) << std::string(500, 'x'); },
                            SaveTrouble::Kind::MOVED_ASIDE, ".corrupt-2"},
+                    // It is read, and nothing of the game's is written to it: no table, no journal, no mode.
+                    Damage{"AnotherProgramsDatabase",
+                           [](const fs::path& file) {
+                               fs::remove(file);
+                               sqlite3* database = nullptr;
+                               sqlite3_open(file.c_str(), &database);
+                               sqlite3_exec(database, "CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')",
+                                            nullptr, nullptr, nullptr);
+                               sqlite3_close(database);
+                           },
+                           SaveTrouble::Kind::LEFT_ALONE, nullptr},
                     // Root reads whatever permissions say; a folder in place of the journal stops it too.
                     Damage{"JournalIsAFolder",
                            [](const fs::path& file) { fs::create_directory(file.string() + "-wal"); },
