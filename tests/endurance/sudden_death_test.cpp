@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "foundation/configs.h"
 #include "support/child_process.h"
+#include "support/saved_copy.h"
 
 namespace tindrel {
 namespace {
@@ -173,8 +174,7 @@ protected:
     /// On a copy, so that the next launch meets the files as the death left them.
     void CheckWhatIsSaved() {
         const TemporaryFolder copy;
-        fs::copy(data.Path(), copy.Path());
-        const Store store(App::StoreFileIn(copy.Path()));
+        const Store store(CopySavedGame(App::StoreFileIn(data.Path()), copy.Path()));
         for (const fs::path& file : fs::directory_iterator(copy.Path())) {
             ASSERT_THAT(file.filename().string(), testing::AnyOf("player.db", "player.db-wal"));
         }

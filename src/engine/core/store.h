@@ -23,9 +23,10 @@ public:
 /// What befell the saved game, which the player must be told of since play goes on without a word of it.
 struct SaveTrouble {
     enum class Kind {
-        MOVED_ASIDE,  ///< It could not be read, and was moved to `kept`. Play starts afresh.
-        LEFT_ALONE,   ///< It could not be read, and was left as it was. Play starts afresh, and is not saved.
-        KEPT_BESIDE,  ///< It changed while it was played from a copy, so that play is saved to `kept` instead.
+        MOVED_ASIDE,    ///< It could not be read, and was moved to `kept`. Play starts afresh.
+        LEFT_ALONE,     ///< It could not be read, and was left as it was. Play starts afresh, and is not saved.
+        KEPT_BESIDE,    ///< It changed, or another file came to its path, while it was played: play is saved to `kept`.
+        JOURNAL_ASIDE,  ///< A journal beside it was another copy's, and was moved to `kept` instead of being applied.
     };
 
     Kind kind;

@@ -78,7 +78,8 @@ Store::File::Snapshot Store::File::Take() const {
     taken.device = status.st_dev;
     taken.inode = status.st_ino;
     taken.content = *std::move(content);
-    if (!IsFree(journal)) {
+    // A journal that is not the file's own is no part of it.
+    if (!IsFree(journal) && !IsJournalForeign()) {
         taken.journal = ReadFile(journal);
         if (!taken.journal) throw std::runtime_error("Cannot read " + journal.string());
     }

@@ -54,6 +54,8 @@ public:
         Check(sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
     }
 
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(_statement, column); }
+
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
         return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : std::string();

@@ -1,6 +1,9 @@
 #include "engine/core/store_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -31,6 +34,33 @@ public:
 
 /// The one table of a saved game, as SQLite keeps its statement.
 constexpr char TABLE[] = "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+/// In the header's application id, it marks a saved game whose user version names its own journal: SQLite records no
+/// such pairing, and it must be read from the file's own bytes, without the journal in question, before SQLite opens
+/// it. The store's table never shows it.
+constexpr std::uint32_t APPLICATION_ID = 0x5464726C;
+constexpr std::size_t HEADER = 100;
+constexpr std::size_t USER_VERSION_AT = 60;
+constexpr std::size_t APPLICATION_ID_AT = 68;
+constexpr std::string_view SQLITE_MAGIC{"SQLite format 3\0", 16};
+
+std::uint32_t BigEndianAt(const std::array<unsigned char, HEADER>& header, std::size_t at) {
+    return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 | std::uint32_t{header[at + 2]} << 8 |
+           header[at + 3];
+}
+
+/// What the file records of its journal, as 32 bits of the journal's device, inode and birth.
+std::uint32_t MarkOf(const FileId& journal) {
+    // FNV-1a, which is the same on every machine and at every run.
+    std::uint32_t hash = 2166136261U;
+    for (const std::uint64_t part :
+         {std::uint64_t{journal.device}, std::uint64_t{journal.inode}, static_cast<std::uint64_t>(journal.born)}) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash = (hash ^ ((part >> (byte * 8)) & 0xFF)) * 16777619U;
+        }
+    }
+    return hash;
+}
 
 }  // namespace
 
@@ -97,11 +127,15 @@ Store::File::Values Store::File::Load() {
 bool Store::File::Save(const Values& values, const Keys& changed) {
     if (_unread) return false;
     try {
+        // Another file has come to the path, or another journal beside it: this game's play never meets them.
+        if (_database && !IsHeld()) KeepPlayBeside();
         if (!_database) {
             // The changes apply to what was copied, and to nothing else.
-            if (_copied && HasChanged()) SaveBeside();
+            if (_copied && HasChanged()) SaveBeside("has changed since it was read");
             Open();
         }
+        // What the game itself has just written to it is no change from elsewhere.
+        if (RecordJournal() && _copied) _copied = Take();
         WriteAll(values, changed);
         _copied.reset();
         if (std::exchange(_failing, false)) Log::Info("The game is being saved again");
@@ -183,6 +217,13 @@ bool Store::File::Connect() {
     if (const std::optional<FileId> journal = FileIdOf(JournalPath()); journal && !journal->isRegular) {
         throw DatabaseError(SQLITE_CANTOPEN, "its journal is not a file");
     }
+    if (IsJournalForeign()) {
+        try {
+            SetJournalAside();
+        } catch (const std::system_error& error) {
+            throw DatabaseError(SQLITE_CANTOPEN, error.what());
+        }
+    }
 
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(fs::absolute(_path, ignored).c_str(), &opened);
@@ -213,8 +254,56 @@ void Store::File::Prepare() {
     _journal = FileIdOf(JournalPath());
 }
 
+std::optional<std::uint32_t> Store::File::RecordedJournal() const {
+    std::array<unsigned char, HEADER> header{};
+    if (_fileLock < 0 || pread(_fileLock, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) {
+        return std::nullopt;
+    }
+    const bool isMarked = std::equal(SQLITE_MAGIC.begin(), SQLITE_MAGIC.end(), header.begin()) &&
+                          BigEndianAt(header, APPLICATION_ID_AT) == APPLICATION_ID;
+    if (!isMarked) return std::nullopt;
+    return BigEndianAt(header, USER_VERSION_AT);
+}
+
+bool Store::File::IsJournalForeign() const {
+    const std::optional<FileId> journal = FileIdOf(JournalPath());
+    if (!journal) return false;
+    const std::optional<std::uint32_t> recorded = RecordedJournal();
+    return recorded && *recorded != MarkOf(*journal);
+}
+
+bool Store::File::RecordJournal() {
+    if (_isRecorded || !_journal) return false;
+    const std::uint32_t mark = MarkOf(*_journal);
+    sqlite3* database = _database.get();
+    bool isWritten = false;
+    const auto read = [database](const char* pragma) {
+        Statement statement(database, pragma);
+        return statement.Step() ? static_cast<std::uint32_t>(statement.Integer(0)) : 0;
+    };
+    const bool isNamed = read("PRAGMA application_id") == APPLICATION_ID;
+    const bool isVersion = read("PRAGMA user_version") == mark;
+    if (!isNamed || !isVersion) {
+        const std::string record =
+            fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
+                        static_cast<std::int32_t>(APPLICATION_ID), static_cast<std::int32_t>(mark));
+        Execute(database, record.c_str());
+        isWritten = true;
+    }
+    // In the file itself, before anything of the game's goes into the journal, so that a kill after it loses nothing.
+    if (RecordedJournal() != mark) {
+        if (sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+            throw DatabaseError(database);
+        }
+        isWritten = true;
+    }
+    _isRecorded = true;
+    return isWritten;
+}
+
 void Store::File::Disconnect(bool isJournalKept) {
     _database.reset();
+    _isRecorded = false;
     if (!isJournalKept && _journal && FileIdOf(JournalPath()) == _journal) unlink(JournalPath().c_str());
     _journal.reset();
 }
@@ -231,19 +320,51 @@ void Store::File::Rewind() {
     }
 }
 
+void Store::File::KeepPlayBeside() {
+    // What was saved of this game is in the file and the journal that the connection holds open, whatever the path
+    // names now. Left at its name, the journal would be taken for the new file's own.
+    const std::unique_ptr<sqlite3, Close> played = std::move(_database);
+    const std::optional<FileId> own = std::exchange(_journal, std::nullopt);
+    if (own && FileIdOf(JournalPath()) == own) unlink(JournalPath().c_str());
+    SaveBeside("was replaced while it was played");
+    Open();
+    sqlite3_backup* backup = sqlite3_backup_init(_database.get(), "main", played.get(), "main");
+    if (!backup) throw DatabaseError(_database.get());
+    const int copied = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (copied != SQLITE_DONE) throw DatabaseError(copied, "cannot copy the game that was played");
+    // The copy brought the other file's record with it.
+    _isRecorded = false;
+    RecordJournal();
+    _blank = false;
+}
+
 void Store::File::Leave() {
     if (!_database) return;
+    if (!IsHeld()) {
+        try {
+            KeepPlayBeside();
+        } catch (const std::exception& error) {
+            Log::Error("Cannot keep the game that was played beside the saved game: {}", error.what());
+            Disconnect(true);
+            return;
+        }
+    }
     const bool isFolded = IsHeld() && sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
                                                                 nullptr, nullptr) == SQLITE_OK;
     // A journal that could not be folded in is the file's still, to be read at the next launch.
     Disconnect(!isFolded);
 }
 
+fs::path Store::File::ResolvedPath() const {
+    std::error_code unresolved;
+    fs::path resolved = fs::weakly_canonical(_path, unresolved);
+    return unresolved ? _path : resolved;
+}
+
 fs::path Store::File::JournalPath() const {
     // SQLite keeps the journal beside the file that the links lead to, not beside the link.
-    std::error_code unresolved;
-    const fs::path resolved = fs::weakly_canonical(_path, unresolved);
-    return Journal(unresolved ? _path : resolved);
+    return Journal(ResolvedPath());
 }
 
 Store::File::Values Store::File::ReadAll(sqlite3* database) {

@@ -25,6 +25,10 @@ namespace tindrel {
 /// one gets the store; and so is the file itself, however it is reached, by a link or through another mount. A file
 /// that can be read but not written is read from a copy, and saved to once it can be, unless it has changed in the
 /// meantime, or one has come where there was none: then the play goes to a new file beside it.
+///
+/// The file names the journal that is its own, and no other journal is ever applied to it: one that is not is set
+/// aside. Whenever the path no longer names the file that was locked, as when another file is renamed over it, the
+/// play goes whole to a new file beside it, and nothing of it is written to the file that came.
 class Store::File {
 public:
     using Values = std::map<std::string, Value, std::less<>>;
@@ -101,8 +105,19 @@ private:
     /// Opens the file that the path names, and locks it; whether it is a saved game, or one still empty. Throws
     /// NotASavedGame where it is neither, and writes nothing to it.
     bool Connect();
-    /// Makes it ready to be saved to: the first writes.
+    /// Makes it ready to be saved to.
     void Prepare();
+    /// Which journal the file names as its own, as far as its own bytes tell: none where the file records none.
+    std::optional<std::uint32_t> RecordedJournal() const;
+    /// Whether there is a journal beside the file that the file does not name as its own, which would mix another
+    /// file's pages into it.
+    bool IsJournalForeign() const;
+    /// Has the file name the connection's journal as its own, in the file itself, before the first save goes into that
+    /// journal; whether it wrote to do so.
+    bool RecordJournal();
+    /// From now on the play is saved to a new file beside the one the path names, and all that was saved of it goes
+    /// there; its journal is removed, if it is still the connection's.
+    void KeepPlayBeside();
     /// Closes the connection, and removes its journal too unless that is kept, if it is still the connection's.
     void Disconnect(bool isJournalKept);
     /// After a save to the file played from has failed: closes the connection and leaves the file as it was copied,
@@ -110,14 +125,18 @@ private:
     void Rewind();
     /// Folds the journal into the file and removes it, where the file is still held; then closes.
     void Leave();
+    /// Where the links lead to.
+    std::filesystem::path ResolvedPath() const;
     std::filesystem::path JournalPath() const;
     Stamps StampsNow() const;
     Snapshot Take() const;
     /// Whether the file is no longer what was copied. Its bytes are read only when its stamps do not tell.
     bool HasChanged();
     Values ReadCopy();
-    /// From now on the play is saved to a new file beside this one, which is left as it is.
-    void SaveBeside();
+    /// From now on the play is saved to a new file beside this one, which is left as it is, since it `changed`.
+    void SaveBeside(std::string_view changed);
+    /// Moves a journal that is not the file's own from beside it to a name of its own, where it is never applied.
+    void SetJournalAside();
     static Values ReadAll(sqlite3* database);
     void WriteAll(const Values& values, const Keys& changed);
     /// Where the corrupt file has gone; nothing when it cannot be moved, and is then left alone.
@@ -136,6 +155,7 @@ private:
     bool _blank = true;    ///< It holds nothing yet, so the next save writes every value.
     bool _unread = false;  ///< It holds values that could not be read, which a save must not replace.
     bool _failing = false;
+    bool _isRecorded = false;  ///< The file names the connection's journal as its own.
 };
 
 }  // namespace tindrel

@@ -18,18 +18,26 @@ using namespace store_detail;
 
 namespace fs = std::filesystem;
 
-void Store::File::SaveBeside() {
+void Store::File::SaveBeside(std::string_view changed) {
     const auto make = [](const fs::path& name) {
         const int made = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         return made >= 0 && close(made) == 0;
     };
     fs::path beside = TakeNameBeside(_path, "kept", make);
-    Log::Error("The saved game {} has changed since it was read; saving this game to {}", _path.string(),
-               beside.string());
+    Log::Error("The saved game {} {}; saving this game to {}", _path.string(), changed, beside.string());
     Tell(SaveTrouble::Kind::KEPT_BESIDE, beside);
     _path = std::move(beside);
     _copied.reset();
     _blank = true;
+}
+
+void Store::File::SetJournalAside() {
+    const fs::path journal = JournalPath();
+    const fs::path aside = TakeNameBeside(ResolvedPath(), "journal",
+                                          [&journal](const fs::path& name) { return RenameToFree(journal, name); });
+    Log::Error("The journal beside the saved game {} is another file's; moved it to {}", _path.string(),
+               aside.string());
+    Tell(SaveTrouble::Kind::JOURNAL_ASIDE, aside);
 }
 
 std::optional<fs::path> Store::File::MoveAside(std::string_view reason) {

@@ -112,6 +112,8 @@ std::string_view SaveTroubleView::TextOf(SaveTrouble::Kind kind) {
         case SaveTrouble::Kind::KEPT_BESIDE:
             return "Your saved game was changed elsewhere while you played, so it is left as it is. What you played "
                    "here is kept as:";
+        case SaveTrouble::Kind::JOURNAL_ASIDE:
+            return "Your saved game came with changes from another copy of it, which are left out. They are kept as:";
     }
     return {};
 }

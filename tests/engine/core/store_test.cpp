@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/temporary_folder.h"
+#include "support/child_process.h"
 #include "support/engine_fixture.h"
 #include "support/full_disk.h"
 
@@ -21,11 +22,26 @@ std::string ContentOf(const fs::path& file) {
 
 class StoreTest : public EngineFixture {
 protected:
-    void SaveCoins(int coins) const {
-        Store saved(file);
+    void SaveCoins(int coins) const { SaveCoinsTo(file, coins); }
+
+    static void SaveCoinsTo(const fs::path& path, int coins) {
+        Store saved(path);
         saved.SetInt("coins", coins);
         ASSERT_TRUE(saved.Commit());
     }
+
+    /// A game killed after a save leaves that save in its journal.
+    static void KillAfterSaving(const fs::path& path, int coins) {
+        ChildProcess killed([&] {
+            Store saved(path);
+            saved.SetInt("coins", coins);
+            if (!saved.Commit()) throw std::runtime_error("cannot save");
+            std::raise(SIGKILL);
+        });
+        ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
+    }
+
+    static std::string Journal(const fs::path& path) { return path.string() + "-wal"; }
 
     /// Marks the file as made by a later SQLite: this one still reads it, and refuses every write.
     void MakeUnwritable() const {
@@ -172,6 +188,86 @@ TEST_F(StoreTest, AFileThatComesWhereNoneCouldBeReadIsNotWrittenOver) {
     }
     EXPECT_EQ(Store(file).GetInt("coins"), 900);
     EXPECT_EQ(Store(file.string() + ".kept-1").GetInt("coins"), 40);
+}
+
+TEST_F(StoreTest, ASaveReplacedWhileItIsPlayedNeverMeetsThatPlay) {
+    // Enough for the pages of either to mix.
+    constexpr int KEYS = 300;
+    for (const bool isAtQuit : {false, true}) {
+        SCOPED_TRACE(isAtQuit ? "replaced before the quit" : "replaced before a save");
+        const fs::path theirs = folder.Path() / "theirs.db";
+        {
+            Store other(theirs);
+            for (int key = 0; key < KEYS; ++key) other.SetInt(fmt::format("theirs {}", key), key);
+            ASSERT_TRUE(other.Commit());
+        }
+        const std::string brought = *ReadFile(theirs);
+        const fs::path kept = file.string() + ".kept-1";
+        {
+            Store played(file);
+            for (int key = 0; key < KEYS; ++key) played.SetInt(fmt::format("mine {}", key), key);
+            ASSERT_TRUE(played.Commit());
+            played.SetInt("mine 0", -1);
+            ASSERT_TRUE(played.Commit());
+            // As a tool that brings the save from another machine does.
+            fs::rename(theirs, file);
+            if (!isAtQuit) {
+                played.SetInt("last", 1);
+                EXPECT_TRUE(played.Commit());
+                ASSERT_TRUE(played.Trouble());
+                EXPECT_EQ(played.Trouble()->kind, SaveTrouble::Kind::KEPT_BESIDE);
+                EXPECT_EQ(played.Trouble()->kept, kept);
+            }
+        }
+        EXPECT_EQ(ReadFile(file), brought);
+        EXPECT_FALSE(fs::exists(Journal(file)));
+        {
+            const Store reopened(file);
+            EXPECT_FALSE(reopened.Has("mine 1"));
+            for (int key = 0; key < KEYS; ++key) EXPECT_EQ(reopened.GetInt(fmt::format("theirs {}", key), -1), key);
+        }
+        const Store keptPlay(kept);
+        EXPECT_FALSE(keptPlay.Has("theirs 1"));
+        EXPECT_EQ(keptPlay.GetInt("mine 0"), -1);
+        for (int key = 1; key < KEYS; ++key) EXPECT_EQ(keptPlay.GetInt(fmt::format("mine {}", key), -1), key);
+        EXPECT_EQ(keptPlay.Has("last"), !isAtQuit);
+        fs::remove(file);
+        fs::remove(kept);
+    }
+}
+
+TEST_F(StoreTest, AJournalCopiedBesideAnotherFileIsSetAsideNotApplied) {
+    SaveCoins(5);
+    const fs::path other = folder.Path() / "other.db";
+    SaveCoinsTo(other, 100);
+    KillAfterSaving(other, 9);
+    fs::copy_file(Journal(other), Journal(file));
+    const std::string copied = *ReadFile(Journal(file));
+
+    const Store loaded(file);
+    EXPECT_EQ(loaded.GetInt("coins"), 5);
+    ASSERT_TRUE(loaded.Trouble());
+    EXPECT_EQ(loaded.Trouble()->kind, SaveTrouble::Kind::JOURNAL_ASIDE);
+    EXPECT_EQ(loaded.Trouble()->kept, file.string() + ".journal-1");
+    EXPECT_EQ(ReadFile(file.string() + ".journal-1"), copied);
+}
+
+TEST_F(StoreTest, AHardLinkPlayedByTurnsNeverRollsBackTheLaterPlay) {
+    SaveCoins(5);
+    const fs::path link = file.parent_path() / "linked.db";
+    fs::create_hard_link(file, link);
+    KillAfterSaving(link, 6);
+    {
+        Store later(file);
+        EXPECT_EQ(later.GetInt("coins"), 5) << "the killed game's journal is beside the other name";
+        later.SetInt("coins", 7);
+        ASSERT_TRUE(later.Commit());
+    }
+    const Store loaded(link);
+    EXPECT_EQ(loaded.GetInt("coins"), 7);
+    ASSERT_TRUE(loaded.Trouble());
+    EXPECT_EQ(loaded.Trouble()->kind, SaveTrouble::Kind::JOURNAL_ASIDE);
+    EXPECT_EQ(loaded.Trouble()->kept, link.string() + ".journal-1");
 }
 
 TEST_F(StoreTest, AFullDiskIsLoggedOnceAndTheWritesAreTriedAgain) {

@@ -38,6 +38,7 @@
 #include "support/child_process.h"
 #include "support/full_disk.h"
 #include "support/game_fixture.h"
+#include "support/saved_copy.h"
 
 namespace tindrel {
 namespace {
@@ -142,10 +143,7 @@ protected:
     fs::path File() const { return data.Path() / "player.db"; }
 
     /// What the disk holds now, read from a copy, since the game holds the file.
-    Store SavedCopy() const {
-        fs::copy(data.Path(), copy.Path());
-        return Store(copy.Path() / "player.db");
-    }
+    Store SavedCopy() const { return Store(CopySavedGame(File(), copy.Path())); }
 
     void Play(std::string_view arrange = {}) {
         Run(fmt::format("remote direct_to_gameplay_min_level 9999\n {}\n launch\n until playing", arrange));
