@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -62,6 +63,28 @@ std::uint32_t MarkOf(const FileId& journal) {
     return hash;
 }
 
+/// Where the kernel finds the files that the process holds open, by their numbers.
+constexpr std::string_view PROCESS_FILES = "/proc/self/fd/";
+
+/// SQLite's own way to files, but with each name kept as it is given: its own would follow the links of a short name
+/// under PROCESS_FILES, and make it whole again.
+const sqlite3_vfs& AsNamed() {
+    // SQLite keeps its ways to files for the whole process, so this is made once, and lasts as long.
+    static const sqlite3_vfs* const registered = [] {
+        static sqlite3_vfs asNamed = *sqlite3_vfs_find(nullptr);
+        asNamed.zName = "tindrel-as-named";
+        asNamed.xFullPathname = [](sqlite3_vfs*, const char* name, int room, char* whole) {
+            const std::size_t length = std::strlen(name);
+            if (name[0] != '/' || length >= static_cast<std::size_t>(room)) return SQLITE_CANTOPEN;
+            std::memcpy(whole, name, length + 1);
+            return SQLITE_OK;
+        };
+        sqlite3_vfs_register(&asNamed, 0);
+        return &asNamed;
+    }();
+    return *registered;
+}
+
 }  // namespace
 
 void Store::File::Close::operator()(sqlite3* database) const {
@@ -70,6 +93,7 @@ void Store::File::Close::operator()(sqlite3* database) const {
 
 Store::File::~File() {
     Leave();
+    if (_fileFolder >= 0) close(_fileFolder);
     if (_fileLock >= 0) close(_fileLock);
     if (_folderLock >= 0) close(_folderLock);
 }
@@ -226,7 +250,9 @@ bool Store::File::Connect() {
     }
 
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(fs::absolute(_path, ignored).c_str(), &opened);
+    const std::string name = ShortName();
+    const int result = sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                       name.starts_with(PROCESS_FILES) ? AsNamed().zName : nullptr);
     std::unique_ptr<sqlite3, Close> database(opened);
     if (result != SQLITE_OK) throw DatabaseError(opened);
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -354,6 +380,15 @@ void Store::File::Leave() {
                                                                 nullptr, nullptr) == SQLITE_OK;
     // A journal that could not be folded in is the file's still, to be read at the next launch.
     Disconnect(!isFolded);
+}
+
+std::string Store::File::ShortName() {
+    const fs::path resolved = fs::absolute(ResolvedPath());
+    if (_fileFolder >= 0) close(std::exchange(_fileFolder, -1));
+    _fileFolder = open(resolved.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::string name = fmt::format("{}{}/{}", PROCESS_FILES, _fileFolder, resolved.filename().string());
+    // Without the kernel's list, or the folder, the whole path is all there is.
+    return _fileFolder >= 0 && access(name.c_str(), F_OK) == 0 ? name : resolved.string();
 }
 
 fs::path Store::File::ResolvedPath() const {

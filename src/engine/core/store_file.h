@@ -127,6 +127,9 @@ private:
     void Leave();
     /// Where the links lead to.
     std::filesystem::path ResolvedPath() const;
+    /// The name that SQLite is to open the file by: one through the folder that the links lead to, held open, since
+    /// SQLite refuses a whole path longer than 512 bytes.
+    std::string ShortName();
     std::filesystem::path JournalPath() const;
     Stamps StampsNow() const;
     Snapshot Take() const;
@@ -146,6 +149,7 @@ private:
     std::filesystem::path _path;
     int _folderLock = -1;
     int _fileLock = -1;
+    int _fileFolder = -1;  ///< Where the links lead to, for as long as SQLite may open files there by their names.
     std::unique_ptr<sqlite3, Close> _database;
     /// The journal that the connection took up or made; SQLite itself never folds it into the file as it closes, nor
     /// removes it, since by then the path may name another file.

@@ -15,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Three folders of such names make a path beyond the 512 bytes that SQLite takes.
+constexpr std::size_t NAME_LENGTH = 200;
+
 /// Whatever is there, as text; empty when nothing is.
 std::string ContentOf(const fs::path& file) {
     return ReadFile(file).value_or("");
@@ -268,6 +271,24 @@ TEST_F(StoreTest, AHardLinkPlayedByTurnsNeverRollsBackTheLaterPlay) {
     ASSERT_TRUE(loaded.Trouble());
     EXPECT_EQ(loaded.Trouble()->kind, SaveTrouble::Kind::JOURNAL_ASIDE);
     EXPECT_EQ(loaded.Trouble()->kept, link.string() + ".journal-1");
+}
+
+TEST_F(StoreTest, APathLongerThanSQLiteTakesIsSavedToAndReadAgain) {
+    fs::path deep = folder.Path();
+    for (const char letter : {'a', 'b', 'c'}) deep /= std::string(NAME_LENGTH, letter);
+    const fs::path link = folder.Path() / "linked.db";
+    for (const fs::path& path : {deep / "save.db", link}) {
+        SCOPED_TRACE(path.string().size());
+        if (path == link) fs::create_symlink(deep / "save.db", link);
+        {
+            Store saved(path);
+            EXPECT_TRUE(saved.IsSaving());
+            saved.SetInt("coins", saved.GetInt("coins") + 1);
+            EXPECT_TRUE(saved.Commit());
+        }
+        EXPECT_FALSE(fs::exists(Journal(deep / "save.db")));
+    }
+    EXPECT_EQ(Store(deep / "save.db").GetInt("coins"), 2);
 }
 
 TEST_F(StoreTest, AFullDiskIsLoggedOnceAndTheWritesAreTriedAgain) {

@@ -456,6 +456,20 @@ INSTANTIATE_TEST_SUITE_P(
                                std::nullopt}),
     [](const auto& folder) { return std::string(folder.param.name); });
 
+TEST_F(SavedGameTest, ASaveAtAPathLongerThanSQLiteTakesIsSavedAndReadAtTheNextLaunch) {
+    fs::path folder = data.Path();
+    for (const char letter : {'a', 'b', 'c'}) folder /= std::string(200, letter);
+    options.dataFolder = folder;
+
+    ChildProcess player([&] {
+        Play();
+        Run("solve\n press WinView.OnClickNextLevel\n until playing");
+        Require(!ShowsNotSaving(), "the game is not saved");
+    });
+    EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
+    EXPECT_EQ(Store(App::StoreFileIn(folder)).GetInt(Configs::UNLOCKED_LEVEL), 2);
+}
+
 TEST_F(SavedGameTest, ASaveChangedWhileItWasPlayedFromACopyKeepsThatPlayBesideIt) {
     SaveProgress();
     std::string changed;  // Where another game has got to: level 2, with 7 coins.
