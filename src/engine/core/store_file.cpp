@@ -103,7 +103,7 @@ Store::File::Values Store::File::Load() {
     const bool existed = HoldsSomething(_path);
     try {
         const bool isSaved = Connect();
-        Values values = isSaved ? ReadAll(_database.get()) : Values{};
+        Values values = ReadAll(_database.get(), isSaved);
         Prepare();
         _blank = values.empty();
         return values;
@@ -249,6 +249,7 @@ bool Store::File::Connect() {
         }
     }
 
+    _isJournalFound = FileIdOf(JournalPath()).has_value();
     sqlite3* opened = nullptr;
     const std::string name = ShortName();
     const int result = sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -402,11 +403,12 @@ fs::path Store::File::JournalPath() const {
     return Journal(ResolvedPath());
 }
 
-Store::File::Values Store::File::ReadAll(sqlite3* database) {
+Store::File::Values Store::File::ReadAll(sqlite3* database, bool hasTable) {
     Statement check(database, "PRAGMA quick_check(1)");
     if (!check.Step() || check.Text(0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "it fails its integrity check");
 
     Values values;
+    if (!hasTable) return values;
     Statement select(database, "SELECT key, value FROM store");
     while (select.Step()) values.emplace(select.Text(0), select.Value(1));
     return values;

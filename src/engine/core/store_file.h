@@ -140,7 +140,8 @@ private:
     void SaveBeside(std::string_view changed);
     /// Moves a journal that is not the file's own from beside it to a name of its own, where it is never applied.
     void SetJournalAside();
-    static Values ReadAll(sqlite3* database);
+    /// Checks the whole file, and reads the table where there is one.
+    static Values ReadAll(sqlite3* database, bool hasTable = true);
     void WriteAll(const Values& values, const Keys& changed);
     /// Where the corrupt file has gone; nothing when it cannot be moved, and is then left alone.
     std::optional<std::filesystem::path> MoveAside(std::string_view reason);
@@ -159,7 +160,8 @@ private:
     bool _blank = true;    ///< It holds nothing yet, so the next save writes every value.
     bool _unread = false;  ///< It holds values that could not be read, which a save must not replace.
     bool _failing = false;
-    bool _isRecorded = false;  ///< The file names the connection's journal as its own.
+    bool _isRecorded = false;      ///< The file names the connection's journal as its own.
+    bool _isJournalFound = false;  ///< There was a journal when the connection was opened, which SQLite took up.
 };
 
 }  // namespace tindrel

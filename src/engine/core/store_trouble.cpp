@@ -41,8 +41,11 @@ void Store::File::SetJournalAside() {
 }
 
 std::optional<fs::path> Store::File::MoveAside(std::string_view reason) {
+    std::error_code ignored;
     // Both the file and its journal are kept as they were found.
     Disconnect(true);
+    // SQLite may have made one to read it, which holds nothing.
+    if (!_isJournalFound && fs::is_empty(Journal(_path), ignored)) fs::remove(Journal(_path), ignored);
     _blank = true;
 
     try {

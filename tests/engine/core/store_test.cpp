@@ -49,9 +49,13 @@ protected:
     /// Marks the file as made by a later SQLite: this one still reads it, and refuses every write.
     void MakeUnwritable() const {
         std::string content = *ReadFile(file);
-        content[18] = 3;
+        content[WRITE_VERSION_AT] = 3;
         std::ofstream(file, std::ios::binary) << content;
     }
+
+    /// Where SQLite's header says how the file is to be written and read: 1 with a rollback journal, 2 with a log.
+    static constexpr std::size_t WRITE_VERSION_AT = 18;
+    static constexpr std::size_t READ_VERSION_AT = 19;
 
     TemporaryFolder folder;
     fs::path file = folder.Path() / "data" / "save.db";
@@ -130,14 +134,19 @@ TEST_F(StoreTest, CorruptFilesAreKeptAsideAndPlayStartsAfresh) {
     SaveCoins(1);
     const std::string sound = *ReadFile(file);
     const std::string damagedTable = sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, '\x5A');
+    // Without a journal of its own: its first write would change it in place.
+    std::string damagedUnjournaled = damagedTable;
+    damagedUnjournaled[WRITE_VERSION_AT] = damagedUnjournaled[READ_VERSION_AT] = 1;
 
     // A journal whose file has gone is no one's to take.
     const fs::path strayJournal = file.string() + ".corrupt-2-wal";
     std::ofstream(strayJournal) << "mine";
 
     int count = 0;
-    for (const std::string& content : {std::string(500, 'x'), damagedTable, sound.substr(0, sound.size() / 2)}) {
+    for (const std::string& content :
+         {std::string(500, 'x'), damagedTable, sound.substr(0, sound.size() / 2), damagedUnjournaled}) {
         if (++count == 2) ++count;
+        SCOPED_TRACE(count);
         std::ofstream(file, std::ios::binary) << content;
         {
             Store fresh(file);
@@ -146,10 +155,12 @@ TEST_F(StoreTest, CorruptFilesAreKeptAsideAndPlayStartsAfresh) {
             fresh.SetInt("coins", 7);
             EXPECT_TRUE(fresh.Commit());
         }
-        EXPECT_EQ(ReadFile(fmt::format("{}.corrupt-{}", file.string(), count)), content);
+        const fs::path aside = fmt::format("{}.corrupt-{}", file.string(), count);
+        EXPECT_EQ(ReadFile(aside), content);
+        EXPECT_FALSE(fs::exists(Journal(aside))) << "nothing of the game's was written before it was read";
         EXPECT_EQ(Store(file).GetInt("coins"), 7);
     }
-    EXPECT_EQ(Logged("corrupt"), 3);
+    EXPECT_EQ(Logged("corrupt"), 4);
     EXPECT_EQ(ContentOf(strayJournal), "mine");
 }
 
