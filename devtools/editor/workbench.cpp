@@ -1,9 +1,5 @@
 #include "editor/workbench.h"
 
-#include <stdexcept>
-
-#include <fmt/format.h>
-
 #include "content/board/board_layout.h"
 #include "content/board/element_templates.h"
 #include "gameplay/board/grid_controller.h"
@@ -20,13 +16,6 @@ using CellType = GridPointsEditorOnly::CellType;
 
 constexpr int GROUP_ROWS = Configs::MAX_BLOCK_ROW_IN_GROUP;
 constexpr std::size_t MIN_LOOP_MARKERS = 3;
-
-CellType CellTypeOf(ElementKind kind) {
-    const std::optional<CellType> type = ParseEnum<CellType>(RowOf(kind).cellType);
-    if (!type)
-        throw std::logic_error(fmt::format("the kind {} names no cell type of the authoring tool", ToString(kind)));
-    return *type;
-}
 
 /// A node that is switched off, so that nothing built on it comes to life, and that goes with this.
 class Scratch {
@@ -62,7 +51,7 @@ struct Bench {
 
     /// A template stands for a whole kind, so it is given this cell's values just before it is used.
     void Paint(const LevelElement& element) {
-        const CellType type = CellTypeOf(element.kind);
+        const CellType type = GridPointsEditorOnly::CellTypeOf(element.kind);
         points.templates[type] = [element](Node& root) { BuildElement(root, element); };
         points.cells[points.ToIndex(points.rows - 1 - element.cell.row, points.cols - 1 - element.cell.column)] = type;
         points.Generate();

@@ -45,8 +45,6 @@ struct ElementKindRow {
     const char* countCaption = "";
     int newCount = 0;
     int countStep = 1;
-    /// The authoring tool's name for the kind (`GridPointsEditorOnly::CellType`).
-    std::string_view cellType = {};
     /// What the authoring tool puts before the colour in a dealt shooter's name; empty where it keeps its name.
     std::string_view dealtNamePrefix = {};
 };

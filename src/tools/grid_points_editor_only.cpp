@@ -1,5 +1,8 @@
 #include "tools/grid_points_editor_only.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "engine/core/random.h"
@@ -21,20 +24,11 @@ constexpr int FIRST_NAME_NUMBER = 5;
 /// The pivots are a table of this many rows and columns.
 constexpr int PIVOTS_ACROSS = 3;
 
-bool IsShooterKind(CellType kind) {
-    switch (kind) {
-        case CellType::Wall:
-        case CellType::Tunel:
-        case CellType::Empty: return false;
-        case CellType::Shooter:
-        case CellType::IceShooter:
-        case CellType::BlindShooter:
-        case CellType::BlockShooter:
-        case CellType::ZipShooter:
-        case CellType::Chain:
-        case CellType::RainBow: return true;
-    }
-    return false;
+/// As the row of the cell's kind says; an empty cell makes none.
+bool IsShooterKind(CellType type) {
+    return std::ranges::any_of(ElementKinds(), [type](const ElementKindRow& row) {
+        return row.isShooter && GridPointsEditorOnly::CellTypeOf(row.kind) == type;
+    });
 }
 
 /// Empty for a kind of shooter that keeps its name.
@@ -53,22 +47,60 @@ void AssignColor(ShooterController& shooter, COLOR color) {
     }
 }
 
+constexpr EnumName<CellType> CELL_NAMES[] = {
+    {CellType::Shooter, "Shooter"},
+    {CellType::Wall, "Wall"},
+    {CellType::Tunel, "Tunel"},
+    {CellType::IceShooter, "IceShooter"},
+    {CellType::BlindShooter, "BlindShooter"},
+    {CellType::Empty, "Empty"},
+    {CellType::BlockShooter, "BlockShooter"},
+    {CellType::ZipShooter, "ZipShooter"},
+    {CellType::Chain, "Chain"},
+    {CellType::RainBow, "RainBow"},
+};
+
+static_assert(IsInEnumOrder(CELL_NAMES, &EnumName<CellType>::value),
+              "a cell type's name stands at the place of its enumerator");
+
+/// Whether the value is an enumerator. The switch names them all, so that the compiler stops at a new one here.
+constexpr bool IsCellType(CellType type) {
+    switch (type) {
+        case CellType::Shooter:
+        case CellType::Wall:
+        case CellType::Tunel:
+        case CellType::IceShooter:
+        case CellType::BlindShooter:
+        case CellType::Empty:
+        case CellType::BlockShooter:
+        case CellType::ZipShooter:
+        case CellType::Chain:
+        case CellType::RainBow: return true;
+    }
+    return false;
+}
+static_assert(!IsCellType(static_cast<CellType>(std::size(CELL_NAMES))), "every cell type has a name");
+
 }  // namespace
 
 std::span<const EnumName<CellType>> EnumNames(CellType) {
-    static constexpr EnumName<CellType> NAMES[] = {
-        {CellType::Shooter, "Shooter"},
-        {CellType::Wall, "Wall"},
-        {CellType::Tunel, "Tunel"},
-        {CellType::IceShooter, "IceShooter"},
-        {CellType::BlindShooter, "BlindShooter"},
-        {CellType::Empty, "Empty"},
-        {CellType::BlockShooter, "BlockShooter"},
-        {CellType::ZipShooter, "ZipShooter"},
-        {CellType::Chain, "Chain"},
-        {CellType::RainBow, "RainBow"},
-    };
-    return NAMES;
+    return CELL_NAMES;
+}
+
+CellType GridPointsEditorOnly::CellTypeOf(ElementKind kind) {
+    // A case for every kind and no default, so that the compiler stops here at a new one.
+    switch (kind) {
+        case ElementKind::NORMAL: return CellType::Shooter;
+        case ElementKind::WALL: return CellType::Wall;
+        case ElementKind::TUNNEL: return CellType::Tunel;
+        case ElementKind::HIDDEN: return CellType::BlindShooter;
+        case ElementKind::ICE: return CellType::IceShooter;
+        case ElementKind::BOX: return CellType::BlockShooter;
+        case ElementKind::CHAIN: return CellType::Chain;
+        case ElementKind::ZIP: return CellType::ZipShooter;
+        case ElementKind::RAINBOW: return CellType::RainBow;
+    }
+    throw std::logic_error(fmt::format("element kind {} has no cell", static_cast<int>(kind)));
 }
 
 std::vector<COLOR> GridPointsEditorOnly::DefaultColors() {

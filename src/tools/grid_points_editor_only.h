@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "data/element_kinds.h"
 #include "engine/core/math.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/component.h"
@@ -21,17 +22,19 @@ class ShooterController;
 /// (0, 0) at the bottom right.
 class GridPointsEditorOnly final : public Component {
 public:
+    /// What a cell makes: an element of one kind (`CellTypeOf`), or nothing. The authoring tool's files name these,
+    /// so each keeps its value and its name, and a new one goes at the end.
     enum class CellType {
-        Shooter,
-        Wall,
-        Tunel,
-        IceShooter,
-        BlindShooter,
-        Empty,
-        BlockShooter,
-        ZipShooter,
-        Chain,
-        RainBow
+        Shooter = 0,
+        Wall = 1,
+        Tunel = 2,
+        IceShooter = 3,
+        BlindShooter = 4,
+        Empty = 5,
+        BlockShooter = 6,
+        ZipShooter = 7,
+        Chain = 8,
+        RainBow = 9,
     };
     enum class Plane { XZ, XY };
     enum class Pivot {
@@ -47,6 +50,9 @@ public:
     };
 
     static std::vector<Configs::COLOR> DefaultColors();
+
+    /// The cell that makes the kind; each kind has its own. Throws `std::logic_error` for a value that is no kind.
+    static CellType CellTypeOf(ElementKind kind);
 
     int rows = 5;
     int cols = 5;

@@ -19,7 +19,6 @@ TEST(ElementKindsTest, EveryKindHasOneRowThatTheToolsCanOffer) {
         EXPECT_TRUE(names.insert(row.name).second);
         EXPECT_TRUE(labels.insert(row.brush.label).second);
         EXPECT_NE(std::string(row.brush.picture), "");
-        EXPECT_FALSE(row.cellType.empty());
         // Whatever has no colour can be no end of a tie.
         if (!row.isShooter) {
             EXPECT_FALSE(row.takesTies);

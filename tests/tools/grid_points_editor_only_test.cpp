@@ -27,7 +27,7 @@ protected:
         for (const ElementKindRow& row : ElementKinds()) {
             if (row.kind == ElementKind::TUNNEL) continue;
             const ElementKind kind = row.kind;
-            const CellType type = ParseEnum<CellType>(row.cellType).value();
+            const CellType type = GridPointsEditorOnly::CellTypeOf(row.kind);
             const LevelElement element{.kind = kind, .color = COLOR::GRAY, .chainColor = COLOR::GRAY};
             points.templates[type] = [element](Node& node) { BuildElement(node, element); };
         }
@@ -53,6 +53,17 @@ protected:
     LevelController& level = root.Add<LevelController>(LevelController::Parts{});
     GridPointsEditorOnly& points = root.Add<GridPointsEditorOnly>();
 };
+
+TEST(CellTypeTest, EachKindHasACellOfItsOwnAndEveryOtherCellIsEmpty) {
+    std::map<CellType, std::string_view> madeBy;
+    for (const ElementKindRow& row : ElementKinds()) {
+        const CellType type = GridPointsEditorOnly::CellTypeOf(row.kind);
+        EXPECT_NE(type, CellType::Empty) << row.name << " is made by an empty cell";
+        const auto [taken, isNew] = madeBy.emplace(type, row.name);
+        EXPECT_TRUE(isNew) << row.name << " and " << taken->second << " are both made by " << ToString(type);
+    }
+    EXPECT_EQ(madeBy.size() + 1, EnumNames(CellType{}).size()) << "a cell besides Empty makes no kind";
+}
 
 TEST_F(GridPointsTest, GeneratingAgainKeepsReplacesAndRemovesObjects) {
     points.Generate();
