@@ -1,10 +1,16 @@
 #include "data/element_kinds.h"
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "data/level_notation.h"
+#include "engine/core/assets.h"
 
 namespace tindrel {
 namespace {
@@ -18,7 +24,10 @@ TEST(ElementKindsTest, EveryKindHasOneRowThatTheToolsCanOffer) {
         EXPECT_EQ(ParseEnum<ElementKind>(row.name), row.kind);
         EXPECT_TRUE(names.insert(row.name).second);
         EXPECT_TRUE(labels.insert(row.brush.label).second);
-        EXPECT_NE(std::string(row.brush.picture), "");
+        // The editor would draw an empty tile, and say nothing.
+        const std::filesystem::path picture = std::string("art/") + row.brush.picture + ".svg";
+        EXPECT_TRUE(std::filesystem::exists(Assets::PackagedFolder() / picture))
+            << "the brush of " << row.name << " shows " << picture << ", which does not exist";
         // Whatever has no colour can be no end of a tie.
         if (!row.isShooter) {
             EXPECT_FALSE(row.takesTies);
@@ -30,6 +39,36 @@ TEST(ElementKindsTest, EveryKindHasOneRowThatTheToolsCanOffer) {
         }
     }
     EXPECT_THROW(RowOf(static_cast<ElementKind>(ElementKinds().size())), std::logic_error);
+}
+
+/// The kinds of the words in the first column of the table under "Words of the board".
+std::set<std::string_view> KindsInTheDocs() {
+    std::ifstream docs(std::filesystem::path(TINDREL_TEST_DIR).parent_path() / "docs/level-format.md");
+    EXPECT_TRUE(docs.is_open());
+    std::set<std::string_view> kinds;
+    bool isInSection = false;
+    const std::regex quoted("`([^`]+)`");
+    for (std::string line; std::getline(docs, line);) {
+        if (line.starts_with("## ")) isInSection = line == "## Words of the board";
+        if (!isInSection || !line.starts_with("| `")) continue;
+        const std::string firstCell = line.substr(0, line.find('|', 1));
+        for (std::sregex_iterator it(firstCell.begin(), firstCell.end(), quoted), end; it != end; ++it) {
+            const std::string word = (*it)[1];
+            if (word == LevelNotation::EMPTY_CELL) continue;
+            const std::optional<LevelElement> element = LevelNotation::ParseElement(word);
+            EXPECT_TRUE(element) << "docs/level-format.md shows " << word << ", which the notation does not read";
+            if (element) kinds.insert(ToString(element->kind));
+        }
+    }
+    return kinds;
+}
+
+TEST(ElementKindsTest, TheDocsShowAWordOfEveryKind) {
+    const std::set<std::string_view> documented = KindsInTheDocs();
+    for (const ElementKindRow& row : ElementKinds()) {
+        EXPECT_TRUE(documented.contains(row.name))
+            << "docs/level-format.md shows no word of " << row.name << " under \"Words of the board\"";
+    }
 }
 
 }  // namespace
