@@ -128,7 +128,13 @@ TEST(LevelFileTest, RefusesAFaultyFileAndSaysWhy) {
     };
     for (const auto& fault : faults) {
         std::string text = EVERY_KIND;
-        text.replace(text.find(fault.from), fault.from.size(), fault.to);
+        const std::size_t place = text.find(fault.from);
+        if (place == std::string::npos) {
+            ADD_FAILURE() << "the row refused for \"" << fault.reason << "\" looks for \"" << fault.from
+                          << "\", which the sample lacks";
+            continue;
+        }
+        text.replace(place, fault.from.size(), fault.to);
         EXPECT_THAT([&text] { ParseLevelFile(text, "Sample.json"); }, IsRefusedFor(fault.reason));
     }
 }
