@@ -1,6 +1,9 @@
 // The level tool judges levels by a model that restates the game's rules: how each obstacle opens, and when a shooter
 // has a way out. Here both play the same boards, tap by tap, and must agree on every tap they take and on which
 // shooters look awake: random boards from the generator, and hand-made ones with what the generator never makes.
+#include <map>
+#include <set>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -133,10 +136,44 @@ const HandMadeBoard HAND_MADE_BOARDS[] = {
      {},
      {{{0, 0}, {1, 0}, Configs::COLOR::WHITE}, {{0, 2}, {1, 1}, Configs::COLOR::SKY_BLUE}}},
     {"tunnels_into_obstacles", {"Re:zip=open Ye:ice=50", "up:Gr,Re Ye:hidden", "## up:Gr"}},
+    {"obstacles_as_keys_and_under_locks",
+     {"Re:zip=open Ye:ice=50 Gr:hidden Pu:chain=Re", "Ye Gr:zip=shut Re:chain=Ye Pu:rainbow"},
+     {},
+     {{{0, 0}, {1, 0}, Configs::COLOR::WHITE},
+      {{0, 1}, {1, 1}, Configs::COLOR::SKY_BLUE},
+      {{0, 2}, {1, 2}, Configs::COLOR::ORANGE},
+      {{0, 3}, {1, 3}, Configs::COLOR::PINK}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boards, HandMadeBoardTest, testing::ValuesIn(HAND_MADE_BOARDS),
                          [](const testing::TestParamInfo<HandMadeBoard>& board) { return board.param.name; });
+
+// The level check and the editor let a kind that takes ties into a pair and into a key and lock, so the game must have
+// been seen to play it there.
+TEST(HandMadeBoardsTest, PlayEveryKindThatTakesTiesInAPairAsAKeyAndUnderALock) {
+    std::map<std::string_view, std::set<std::string_view>> played;
+    for (const HandMadeBoard& board : HAND_MADE_BOARDS) {
+        const LevelFile level = LevelOf(board);
+        const auto note = [&level, &played](Cell cell, std::string_view role) {
+            played[ToString(level.At(cell)->kind)].insert(role);
+        };
+        for (const LinkedPair& pair : level.pairs) {
+            note(pair.first, "in a pair");
+            note(pair.second, "in a pair");
+        }
+        for (const KeyAndLock& lock : level.locks) {
+            note(lock.key, "as a key");
+            note(lock.lock, "under a lock");
+        }
+    }
+    for (const ElementKindRow& row : ElementKinds()) {
+        if (!row.takesTies) continue;
+        for (const std::string_view role : {"in a pair", "as a key", "under a lock"}) {
+            EXPECT_TRUE(played[row.name].contains(role))
+                << row.name << " takes ties, but no board of HAND_MADE_BOARDS plays it " << role;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace tindrel
