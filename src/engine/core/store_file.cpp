@@ -55,6 +55,15 @@ const sqlite3_vfs& AsNamed() {
     return *registered;
 }
 
+/// Whether SQLite could save to the file: it, and its journal or else the folder that would hold one, take writes.
+/// The kernel tells without a read, which opening it through SQLite would make of the whole journal.
+bool CanBeWritten(const fs::path& file, const fs::path& journal) {
+    const auto takesWrites = [](const fs::path& name) {
+        return faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0;
+    };
+    return takesWrites(file) && takesWrites(FileIdOf(journal) ? journal : journal.parent_path());
+}
+
 }  // namespace
 
 void Store::File::Close::operator()(sqlite3* database) const {
@@ -218,6 +227,8 @@ bool Store::File::Connect() {
             throw DatabaseError(SQLITE_CANTOPEN, error.what());
         }
     }
+
+    if (!CanBeWritten(ResolvedPath(), JournalPath())) throw DatabaseError(SQLITE_READONLY, "it cannot be written");
 
     _isJournalFound = FileIdOf(JournalPath()).has_value();
     sqlite3* opened = nullptr;

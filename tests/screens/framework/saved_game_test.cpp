@@ -574,10 +574,13 @@ TEST_F(SavedGameTest, AJournalDatedAheadIsReadOnceFromACopyYetARewriteOfItIsSeen
     constexpr std::time_t TWO_HOURS = 2 * 60 * 60;
     SaveProgressWithAJournal();
     const fs::path journal = File().string() + "-wal";
-    // Copied from a machine whose clock is ahead, with its times.
+    // Copied with their times from a machine whose clock is ahead: the file was written there earlier, and its journal
+    // later than this machine's clock has come to.
     const timespec ahead{.tv_sec = std::time(nullptr) + TWO_HOURS, .tv_nsec = 0};
+    const timespec before{.tv_sec = std::time(nullptr) - TWO_HOURS, .tv_nsec = 0};
     const std::array dated{ahead, ahead};
     ASSERT_EQ(utimensat(AT_FDCWD, journal.c_str(), dated.data(), 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, File().c_str(), std::array{before, before}.data(), 0), 0);
     for (const fs::path& file : {File(), journal}) ASSERT_EQ(chmod(file.c_str(), 0444), 0);
     ASSERT_EQ(chmod(data.Path().c_str(), 0555), 0);
 
@@ -586,8 +589,11 @@ TEST_F(SavedGameTest, AJournalDatedAheadIsReadOnceFromACopyYetARewriteOfItIsSeen
         Opens reads(journal);
         Play();
         Require(UserData::Coin() == COINS + 100 && ShowsNotSaving(), "the save is not played from a copy");
+        // Nor is the file opened to try a save that it cannot take.
+        Opens tries(File());
         Run("wait 10");
         Require(reads.Count() == 1, fmt::format("the journal was read {} times", reads.Count()));
+        Require(tries.Count() == 0, fmt::format("the file was opened {} times", tries.Count()));
 
         // As many other bytes, dated as before: only the time of the change, which the kernel keeps, tells.
         std::string rewritten = *ReadFile(journal);
