@@ -17,7 +17,6 @@ function(tindrel_library folder)
   # For the layer check of cmake/layers.cmake.
   file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   set_target_properties(tindrel_${folder} PROPERTIES TINDREL_FOLDER "${path}")
-  set_property(GLOBAL APPEND PROPERTY TINDREL_FOLDER_LIBRARIES tindrel_${folder})
 endfunction()
 
 # What the sanitizer build adds to every program, test programs too: it keeps the GL driver loaded and knows a leak
