@@ -1,9 +1,11 @@
 #include "engine/core/store.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/store_file.h"
+#include "engine/core/troubles_beside.h"
 
 namespace tindrel {
 
@@ -12,11 +14,24 @@ Store::Store() = default;
 Store::Store(const std::filesystem::path& file) : _file(std::make_unique<File>(file)) {
     _values = _file->Load();
     _isSaving = _file->IsOpen();
-    if (std::optional<SaveTrouble> trouble = _file->TakeTrouble()) {
-        Keep(*std::move(trouble));
-    } else {
-        _trouble = Untold(file);
+    std::error_code ignored;
+    _beside = std::make_unique<TroublesBeside>(std::filesystem::absolute(file, ignored).lexically_normal());
+
+    std::vector<SaveTrouble> made = _file->TakeTroubles();
+    for (const SaveTrouble& trouble : made) {
+        if (!trouble.kept.empty()) _beside->Made(trouble.kept);
     }
+    if (!_beside->IsRecorded() && Has(UNTOLD_TROUBLE)) {
+        // A save of an earlier game, which told of every file moved aside but the one that it names.
+        const std::filesystem::path untold = std::filesystem::path(GetString(UNTOLD_TROUBLE)).filename();
+        std::vector<std::filesystem::path> told;
+        for (const SaveTrouble& found : _beside->Untold()) {
+            if (found.kept.filename() != untold) told.push_back(found.kept);
+        }
+        _beside->Told(told);
+    }
+    for (SaveTrouble& trouble : made) Keep(std::move(trouble));
+    for (SaveTrouble& found : _beside->Untold()) Keep(std::move(found));
 }
 
 Store::~Store() = default;
@@ -37,33 +52,21 @@ bool Store::Commit() {
     if (!_file || _unsaved.empty()) return _isSaving;
     _isSaving = _file->Save(_values, _unsaved);
     if (_isSaving) _unsaved.clear();
-    if (std::optional<SaveTrouble> trouble = _file->TakeTrouble()) Keep(*std::move(trouble));
+    for (SaveTrouble& trouble : _file->TakeTroubles()) {
+        if (!trouble.kept.empty()) _beside->Made(trouble.kept);
+        Keep(std::move(trouble));
+    }
     return _isSaving;
 }
 
-void Store::ClearTrouble() {
-    _trouble.reset();
-    if (Has(UNTOLD_TROUBLE)) SetString(UNTOLD_TROUBLE, "");
+void Store::Told(const SaveTrouble& trouble) {
+    if (_beside && !trouble.kept.empty()) _beside->Told({trouble.kept});
+    // Last, since it may be one of them.
+    std::erase(_troubles, trouble);
 }
 
 void Store::Keep(SaveTrouble trouble) {
-    // Only a file moved aside leaves this one as the player's new game, to be opened at the next launch. One left alone
-    // cannot be written, and the next launch finds it unread and tells again; and the play kept beside a changed file
-    // is not what the next launch opens.
-    const bool canKeep = trouble.kind == SaveTrouble::Kind::MOVED_ASIDE;
-    if (canKeep) SetString(UNTOLD_TROUBLE, trouble.kept.string());
-    _trouble = std::move(trouble);
-    // Saved at once, before the game can end.
-    if (canKeep) Commit();
-}
-
-std::optional<SaveTrouble> Store::Untold(const std::filesystem::path& file) const {
-    const std::string moved = GetString(UNTOLD_TROUBLE);
-    if (moved.empty()) return std::nullopt;
-    std::error_code ignored;
-    return SaveTrouble{.kind = SaveTrouble::Kind::MOVED_ASIDE,
-                       .file = std::filesystem::absolute(file, ignored).lexically_normal(),
-                       .kept = moved};
+    if (std::ranges::find(_troubles, trouble) == _troubles.end()) _troubles.push_back(std::move(trouble));
 }
 
 }  // namespace tindrel

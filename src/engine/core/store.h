@@ -3,16 +3,18 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/service.h"
 
 namespace tindrel {
+
+class TroublesBeside;
 
 /// Another copy of the game holds the store.
 class StoreInUse : public std::runtime_error {
@@ -32,6 +34,8 @@ struct SaveTrouble {
     Kind kind;
     std::filesystem::path file;  ///< Each path is whole, from the root.
     std::filesystem::path kept;  ///< Empty when nothing was moved or made.
+
+    bool operator==(const SaveTrouble&) const = default;
 };
 
 /// The player's saved ints, floats and texts. Reads come from memory. Writes gather until `Commit`, which saves all of
@@ -41,7 +45,7 @@ struct SaveTrouble {
 /// A key that holds another type reads as missing; a whole number beyond an int reads as the int nearest to it. A
 /// corrupt file is moved aside and the store starts empty. While the file cannot be written, play goes on from memory
 /// and each commit tries again; a file that can be read but not written is read all the same. Nothing that could not
-/// be read is ever written over, and `Trouble` tells of each such file.
+/// be read is ever written over, and `Troubles` tells of each such file.
 class Store {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -78,13 +82,18 @@ public:
     /// not be opened, until a commit saves.
     bool IsSaving() const { return _isSaving; }
 
-    /// Where the new game's file keeps the path that an unreadable save was moved to, until the player has been told of
-    /// it, so that a game which ends before then tells it again at the next launch; empty once told.
+    /// Where the games before this one kept, in the new game's file, the path that an unreadable save was moved to
+    /// until the player had been told of it, and left it empty once told. It is read only to know that every other
+    /// file beside such a save has been told of.
     static constexpr std::string_view UNTOLD_TROUBLE = "SaveTroubleUntold";
 
-    /// The latest trouble with the file, until the player has been told of it.
-    const std::optional<SaveTrouble>& Trouble() const { return _trouble; }
-    void ClearTrouble();
+    /// Every trouble with the file that the player has not been told of, to be told one after another: those of this
+    /// launch first, then the files that earlier ones made beside it.
+    const std::vector<SaveTrouble>& Troubles() const { return _troubles; }
+
+    /// The player has read of it, so it is not told again, at this launch or at the next ones. Where that cannot be
+    /// recorded, the next launch tells it again.
+    void Told(const SaveTrouble& trouble);
 
 private:
     class File;
@@ -95,16 +104,15 @@ private:
         return stored ? *stored : fallback;
     }
     void Write(std::string_view key, Value value);
-    /// Tells of it from now on, at this launch and at the next ones until it has been told.
+    /// Tells of it from now on. Its file beside the save tells of it at the next launches, until it has been read.
     void Keep(SaveTrouble trouble);
-    /// What the file has still to tell of, from an earlier launch.
-    std::optional<SaveTrouble> Untold(const std::filesystem::path& file) const;
 
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _unsaved;
     std::unique_ptr<File> _file;
+    std::unique_ptr<TroublesBeside> _beside;
     bool _isSaving = true;
-    std::optional<SaveTrouble> _trouble;
+    std::vector<SaveTrouble> _troubles;
 };
 
 /// Makes a store that of the running game. The store itself may outlast the game, to be launched on again.

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -48,8 +49,8 @@ public:
     /// Open for writing, as far as is known before a write.
     bool IsOpen() const { return _database != nullptr; }
 
-    /// What the player has not been told of yet.
-    std::optional<SaveTrouble> TakeTrouble() { return std::exchange(_trouble, std::nullopt); }
+    /// What the player has not been told of yet: every trouble since the last take, the earliest first.
+    std::vector<SaveTrouble> TakeTroubles() { return std::exchange(_troubles, {}); }
 
 private:
     struct Close {
@@ -156,7 +157,7 @@ private:
     /// removes it, since by then the path may name another file.
     std::optional<store_detail::FileId> _journal;
     std::optional<Snapshot> _copied;  ///< Until the file is opened to be written: what the play was read from.
-    std::optional<SaveTrouble> _trouble;
+    std::vector<SaveTrouble> _troubles;
     bool _blank = true;    ///< It holds nothing yet, so the next save writes every value.
     bool _unread = false;  ///< It holds values that could not be read, which a save must not replace.
     bool _failing = false;

@@ -71,7 +71,7 @@ void Store::File::Tell(SaveTrouble::Kind kind, const fs::path& kept) {
         std::error_code ignored;
         return path.empty() ? path : fs::absolute(path, ignored).lexically_normal();
     };
-    _trouble = SaveTrouble{.kind = kind, .file = whole(_path), .kept = whole(kept)};
+    _troubles.push_back({.kind = kind, .file = whole(_path), .kept = whole(kept)});
 }
 
 }  // namespace tindrel

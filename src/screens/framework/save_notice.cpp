@@ -24,8 +24,8 @@ void SaveNotice::OnUpdate() {
     const Store& store = Store::Get();
     const bool isSaving = store.IsSaving();
     if (std::exchange(_isSaving, isSaving) != isSaving) Show(isSaving);
-    // Told again after a relaunch until it has been read.
-    if (store.Trouble() && !_parts.trouble->Self().IsActive()) _parts.trouble->Tell(*store.Trouble());
+    // One after another, and again after a relaunch, until each has been read.
+    if (!store.Troubles().empty() && !_parts.trouble->Self().IsActive()) _parts.trouble->Tell(store.Troubles().front());
     // Half hidden behind the dialog, it would only look out of place.
     _parts.place->SetActive(!_parts.trouble->Self().IsActive());
 }

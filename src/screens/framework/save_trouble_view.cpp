@@ -119,6 +119,7 @@ std::string_view SaveTroubleView::TextOf(SaveTrouble::Kind kind) {
 }
 
 void SaveTroubleView::Tell(const SaveTrouble& trouble) {
+    _told = trouble;
     _parts.text->SetText(std::string(TextOf(trouble.kind)));
     const std::filesystem::path& file = trouble.kept.empty() ? trouble.file : trouble.kept;
     _parts.file->SetText(BreakPath(file.string(), _parts.fileWidth, _parts.fileLines));
@@ -128,7 +129,7 @@ void SaveTroubleView::Tell(const SaveTrouble& trouble) {
 
 void SaveTroubleView::OnClickClose() {
     if (!IsAllowClick) return;
-    Store::Get().ClearTrouble();
+    if (_told) Store::Get().Told(*std::exchange(_told, std::nullopt));
     OnClickHide(false);
 }
 

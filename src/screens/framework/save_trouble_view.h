@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,11 @@ namespace tindrel {
 
 class Label;
 
-/// Tells the player, once and in front of whatever else is up, what befell their saved game: that it could not be
-/// read and a new game has started, or that it changed elsewhere and this game went to a file of its own; and where
-/// the old game or this one is kept. It is not one of `UIManager`'s popups: it comes up over the loading screen too,
-/// and nothing but its own button closes it. `SaveNotice` opens it.
+/// Tells the player, in front of whatever else is up, what befell their saved game: that it could not be read and a
+/// new game has started, or that it changed elsewhere and this game went to a file of its own; and where the old game
+/// or this one is kept. It tells of one trouble at a time, until its button says that the player has read it. It is
+/// not one of `UIManager`'s popups: it comes up over the loading screen too, and nothing but its own button closes
+/// it. `SaveNotice` opens it.
 class SaveTroubleView final : public Popup {
 public:
     struct Parts {
@@ -35,6 +37,7 @@ public:
 
 private:
     Parts _parts;
+    std::optional<SaveTrouble> _told;  ///< What it tells of now.
 };
 
 }  // namespace tindrel

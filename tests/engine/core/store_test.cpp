@@ -23,6 +23,18 @@ std::string ContentOf(const fs::path& file) {
     return ReadFile(file).value_or("");
 }
 
+/// A trouble of that kind, with that file.
+auto Tells(SaveTrouble::Kind kind, const fs::path& kept) {
+    return testing::AllOf(testing::Field(&SaveTrouble::kind, kind), testing::Field(&SaveTrouble::kept, kept));
+}
+
+/// The names of the files that the store has to tell of.
+std::vector<std::string> UntoldIn(const Store& store) {
+    std::vector<std::string> names;
+    for (const SaveTrouble& trouble : store.Troubles()) names.push_back(trouble.kept.filename().string());
+    return names;
+}
+
 class StoreTest : public EngineFixture {
 protected:
     void SaveCoins(int coins) const { SaveCoinsTo(file, coins); }
@@ -45,6 +57,8 @@ protected:
     }
 
     static std::string Journal(const fs::path& path) { return path.string() + "-wal"; }
+
+    void Damage() const { std::ofstream(file, std::ios::binary) << std::string(500, 'x'); }
 
     /// Marks the file as made by a later SQLite: this one still reads it, and refuses every write.
     void MakeUnwritable() const {
@@ -196,9 +210,8 @@ TEST_F(StoreTest, AFileThatComesWhereNoneCouldBeReadIsNotWrittenOver) {
 
         std::ofstream(file, std::ios::binary) << theirs;
         EXPECT_TRUE(played.Commit());
-        ASSERT_TRUE(played.Trouble());
-        EXPECT_EQ(played.Trouble()->kind, SaveTrouble::Kind::KEPT_BESIDE);
-        EXPECT_EQ(played.Trouble()->kept, file.string() + ".kept-1");
+        EXPECT_THAT(played.Troubles(),
+                    testing::ElementsAre(testing::Field(&SaveTrouble::kept, file.string() + ".kept-1")));
     }
     EXPECT_EQ(Store(file).GetInt("coins"), 900);
     EXPECT_EQ(Store(file.string() + ".kept-1").GetInt("coins"), 40);
@@ -228,9 +241,7 @@ TEST_F(StoreTest, ASaveReplacedWhileItIsPlayedNeverMeetsThatPlay) {
             if (!isAtQuit) {
                 played.SetInt("last", 1);
                 EXPECT_TRUE(played.Commit());
-                ASSERT_TRUE(played.Trouble());
-                EXPECT_EQ(played.Trouble()->kind, SaveTrouble::Kind::KEPT_BESIDE);
-                EXPECT_EQ(played.Trouble()->kept, kept);
+                EXPECT_THAT(played.Troubles(), testing::ElementsAre(Tells(SaveTrouble::Kind::KEPT_BESIDE, kept)));
             }
         }
         EXPECT_EQ(ReadFile(file), brought);
@@ -260,9 +271,8 @@ TEST_F(StoreTest, AJournalCopiedBesideAnotherFileIsSetAsideNotApplied) {
 
     const Store loaded(file);
     EXPECT_EQ(loaded.GetInt("coins"), 5);
-    ASSERT_TRUE(loaded.Trouble());
-    EXPECT_EQ(loaded.Trouble()->kind, SaveTrouble::Kind::JOURNAL_ASIDE);
-    EXPECT_EQ(loaded.Trouble()->kept, file.string() + ".journal-1");
+    EXPECT_THAT(loaded.Troubles(),
+                testing::ElementsAre(Tells(SaveTrouble::Kind::JOURNAL_ASIDE, file.string() + ".journal-1")));
     EXPECT_EQ(ReadFile(file.string() + ".journal-1"), copied);
 }
 
@@ -279,9 +289,8 @@ TEST_F(StoreTest, AHardLinkPlayedByTurnsNeverRollsBackTheLaterPlay) {
     }
     const Store loaded(link);
     EXPECT_EQ(loaded.GetInt("coins"), 7);
-    ASSERT_TRUE(loaded.Trouble());
-    EXPECT_EQ(loaded.Trouble()->kind, SaveTrouble::Kind::JOURNAL_ASIDE);
-    EXPECT_EQ(loaded.Trouble()->kept, link.string() + ".journal-1");
+    EXPECT_THAT(loaded.Troubles(),
+                testing::ElementsAre(Tells(SaveTrouble::Kind::JOURNAL_ASIDE, link.string() + ".journal-1")));
 }
 
 TEST_F(StoreTest, APathLongerThanSQLiteTakesIsSavedToAndReadAgain) {
@@ -354,6 +363,92 @@ TEST_F(StoreTest, WhileSavesFailAFrameTriesAgainOnlyOnceASecondAndLeavingOrQuitt
         EXPECT_EQ(loaded.GetInt("coins"), 6);
         EXPECT_EQ(loaded.GetInt("boosters"), 1);
         fs::remove(file);
+    }
+}
+
+TEST_F(StoreTest, WhatThePlayerHasReadOfIsNotToldAgainThoughTheSaveIsMovedAside) {
+    const auto readAll = [this] {
+        Store launched(file);
+        std::vector<std::string> untold = UntoldIn(launched);
+        while (!launched.Troubles().empty()) launched.Told(launched.Troubles().front());
+        return untold;
+    };
+    SaveCoins(1);
+    Damage();
+    EXPECT_THAT(readAll(), testing::ElementsAre("save.db.corrupt-1"));
+    EXPECT_THAT(readAll(), testing::IsEmpty());
+    Damage();
+    EXPECT_THAT(readAll(), testing::ElementsAre("save.db.corrupt-2"));
+    // Its name, free again, goes to the next file moved aside.
+    fs::remove(file.string() + ".corrupt-1");
+    Damage();
+    EXPECT_THAT(readAll(), testing::ElementsAre("save.db.corrupt-1"));
+}
+
+TEST_F(StoreTest, EachFileThatTheStoreMakesBesideIsToldAsItsKind) {
+    SaveCoins(1);
+    const fs::path folder = file.parent_path();
+    for (const char* other : {"save.db.corrupt-1-wal", "save.db.kept-x", "save.db.kept", "save.db.cracked-1",
+                              "save.db.kept-1.", "save.db.told.new", "other.db.corrupt-1", "save.dbx.kept-1"}) {
+        std::ofstream(folder / other) << "mine";
+    }
+    for (const char* made : {"save.db.kept-10", "save.db.kept-2", "save.db.journal-1", "save.db.kept-2.corrupt-1"}) {
+        std::ofstream(folder / made) << "mine";
+    }
+    const auto trouble = [&folder](SaveTrouble::Kind kind, const char* from, const char* kept) {
+        return SaveTrouble{.kind = kind, .file = folder / from, .kept = folder / kept};
+    };
+    EXPECT_THAT(
+        Store(file).Troubles(),
+        testing::ElementsAre(trouble(SaveTrouble::Kind::MOVED_ASIDE, "save.db.kept-2", "save.db.kept-2.corrupt-1"),
+                             trouble(SaveTrouble::Kind::KEPT_BESIDE, "save.db", "save.db.kept-2"),
+                             trouble(SaveTrouble::Kind::KEPT_BESIDE, "save.db", "save.db.kept-10"),
+                             trouble(SaveTrouble::Kind::JOURNAL_ASIDE, "save.db", "save.db.journal-1")));
+}
+
+TEST_F(StoreTest, WhatCannotBeRecordedAsReadIsToldAgain) {
+    SaveCoins(1);
+    Damage();
+    fs::create_directory(file.string() + ".told");
+    {
+        Store first(file);
+        first.Told(first.Troubles().front());
+        EXPECT_THAT(UntoldIn(first), testing::IsEmpty());
+    }
+    EXPECT_THAT(UntoldIn(Store(file)), testing::ElementsAre("save.db.corrupt-1"));
+    EXPECT_EQ(Logged("Cannot record"), 1);
+}
+
+/// What a save of an earlier game held of the file it had moved aside, and which of the files beside it are told.
+struct Earlier {
+    const char* name;
+    std::optional<std::string> untold;  ///< The file's name, which that game kept with its whole path.
+    std::vector<std::string> told;
+};
+
+TEST_F(StoreTest, ASaveOfAnEarlierGameTellsOnlyWhatThatGameHadNotTold) {
+    for (const Earlier& earlier :
+         {Earlier{"never moved aside", std::nullopt, {"save.db.corrupt-1", "save.db.corrupt-2", "save.db.kept-1"}},
+          Earlier{"told", "", {}}, Earlier{"killed before it told", "save.db.corrupt-2", {"save.db.corrupt-2"}}}) {
+        SCOPED_TRACE(earlier.name);
+        fs::remove_all(file.parent_path());
+        SaveCoins(1);
+        for (const char* beside : {".corrupt-1", ".corrupt-2", ".kept-1"}) {
+            std::ofstream(file.string() + beside) << "mine";
+        }
+        if (earlier.untold) {
+            Store saved(file);
+            const fs::path moved = earlier.untold->empty() ? fs::path() : file.parent_path() / *earlier.untold;
+            saved.SetString(Store::UNTOLD_TROUBLE, moved.string());
+            ASSERT_TRUE(saved.Commit());
+        }
+        EXPECT_EQ(UntoldIn(Store(file)), earlier.told);
+
+        // What it told is known from then on, whatever comes beside it.
+        std::ofstream(file.string() + ".kept-2") << "mine";
+        std::vector<std::string> told = earlier.told;
+        told.emplace_back("save.db.kept-2");
+        EXPECT_EQ(UntoldIn(Store(file)), told);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -129,6 +130,18 @@ protected:
             std::raise(SIGKILL);
         });
         ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
+    }
+
+    /// The file of another game, which has got to level 2 with 7 coins.
+    static std::string AnotherGamesSave() {
+        const TemporaryFolder other;
+        {
+            Store saved(App::StoreFileIn(other.Path()));
+            saved.SetInt(Configs::CURRENT_LEVEL, 2);
+            saved.SetInt(Configs::COIN, 7);
+            if (!saved.Commit()) throw std::runtime_error("cannot save the other game");
+        }
+        return *ReadFile(other.Path() / "player.db");
     }
 
     /// Behind the game's back.
@@ -329,9 +342,14 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 class UnreadSaveTest : public SavedGameTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(UnreadSaveTest, IsToldOfOverEveryScreenUntilReadAndNeverWrittenOver) {
-    // An earlier damaged game, whose journal has gone.
+    // An earlier damaged game, which the player has read of.
     const fs::path earlier = File().string() + ".corrupt-1";
-    std::ofstream(earlier) << "mine";
+    std::ofstream(File()) << "mine";
+    {
+        Store moved(File());
+        ASSERT_THAT(moved.Troubles(), testing::ElementsAre(testing::Field(&SaveTrouble::kept, earlier)));
+        moved.Told(moved.Troubles().front());
+    }
     SaveProgress();
     GetParam().inflict(File());
     const std::string before = *ReadFile(File());
@@ -361,7 +379,6 @@ TEST_P(UnreadSaveTest, IsToldOfOverEveryScreenUntilReadAndNeverWrittenOver) {
     EXPECT_FALSE(Tells(GetParam().told));
     Run("solve\n launch\n wait 1");
     EXPECT_FALSE(Tells(GetParam().told));
-    EXPECT_EQ(Get(Store::UNTOLD_TROUBLE), "");
     EXPECT_EQ(ReadFile(kept), before);
     EXPECT_EQ(ReadFile(kept.string() + "-wal"), journalBefore);
     EXPECT_EQ(ReadFile(earlier), "mine");
@@ -472,18 +489,9 @@ TEST_F(SavedGameTest, ASaveAtAPathLongerThanSQLiteTakesIsSavedAndReadAtTheNextLa
 
 TEST_F(SavedGameTest, ASaveChangedWhileItWasPlayedFromACopyKeepsThatPlayBesideIt) {
     SaveProgress();
-    std::string changed;  // Where another game has got to: level 2, with 7 coins.
-    {
-        const TemporaryFolder other;
-        {
-            Store saved(App::StoreFileIn(other.Path()));
-            saved.SetInt(Configs::CURRENT_LEVEL, 2);
-            saved.SetInt(Configs::COIN, 7);
-            ASSERT_TRUE(saved.Commit());
-        }
-        changed = *ReadFile(other.Path() / "player.db");
-    }
-    const fs::path taken = File().string() + ".kept-1";
+    const std::string changed = AnotherGamesSave();
+    // A name is taken by its journal too.
+    const fs::path taken = File().string() + ".kept-1-wal";
     std::ofstream(taken) << "mine";
     const fs::path kept = File().string() + ".kept-2";
     ASSERT_EQ(chmod(data.Path().c_str(), 0555), 0);
@@ -513,6 +521,108 @@ TEST_F(SavedGameTest, ASaveChangedWhileItWasPlayedFromACopyKeepsThatPlayBesideIt
     const Store saved(kept);
     EXPECT_EQ(saved.GetInt(Configs::UNLOCKED_LEVEL), LEVEL + 1);
     EXPECT_EQ(saved.GetInt(Configs::COIN), COINS + 40);
+}
+
+TEST_F(SavedGameTest, PlayKeptBesideAsTheGameQuitsIsToldAtTheNextLaunch) {
+    SaveProgress();
+    const std::string changed = AnotherGamesSave();
+    const fs::path kept = File().string() + ".kept-1";
+    ASSERT_EQ(chmod(data.Path().c_str(), 0555), 0);
+
+    ChildProcess player([&] {
+        HeedPermissions();
+        Play();
+        Run("solve\n press WinView.OnClickNextLevel\n until playing");
+        std::ofstream(File(), std::ios::binary) << changed;
+        Require(chmod(data.Path().c_str(), 0755) == 0, "cannot open the folder up");
+        // A minimised window draws no frames, so the first save comes as the game quits.
+        Game().Quit();
+        Require(fs::exists(kept), "the play was not kept beside");
+    });
+    ASSERT_EQ(player.Outcome(), ChildProcess::SUCCESS);
+    EXPECT_EQ(Store(kept).GetInt(Configs::UNLOCKED_LEVEL), LEVEL + 1);
+
+    Run("launch\n wait 0.1");
+    EXPECT_TRUE(Tells(SaveTrouble::Kind::KEPT_BESIDE));
+    EXPECT_TRUE(ShowsFile(kept));
+}
+
+TEST_F(SavedGameTest, TroublesThatComeTogetherAreToldOneAfterAnotherEachUntilItIsRead) {
+    std::ofstream(File(), std::ios::binary) << std::string(500, 'x');
+    // A launch that moved it aside and ended before the player read of it.
+    { const Store earlier(File()); }
+    const fs::path aside = File().string() + ".corrupt-1";
+    const fs::path kept = File().string() + ".kept-1";
+    const std::string changed = AnotherGamesSave();
+    ASSERT_EQ(chmod(data.Path().c_str(), 0555), 0);
+
+    ChildProcess player([&] {
+        HeedPermissions();
+        Play();
+        Require(Tells(SaveTrouble::Kind::MOVED_ASIDE) && ShowsFile(aside), "the earlier trouble is not told");
+        std::ofstream(File(), std::ios::binary) << changed;
+        Require(chmod(data.Path().c_str(), 0755) == 0, "cannot open the folder up");
+        UntilTriedAgain();
+        Require(fs::exists(kept), "the play was not kept beside");
+        Require(Tells(SaveTrouble::Kind::MOVED_ASIDE) && ShowsFile(aside), "the first was not told to its end");
+        Run("press SaveTroubleView.OnClickClose\n wait 0.5");
+        Require(Tells(SaveTrouble::Kind::KEPT_BESIDE) && ShowsFile(kept), "the second is not told after the first");
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(player.Outcome(), ChildProcess::KILLED);
+
+    Run("launch\n wait 0.5");
+    EXPECT_TRUE(Tells(SaveTrouble::Kind::KEPT_BESIDE));
+    EXPECT_TRUE(ShowsFile(kept));
+    Run("press SaveTroubleView.OnClickClose\n wait 0.5");
+    EXPECT_FALSE(Tells(SaveTrouble::Kind::KEPT_BESIDE));
+    EXPECT_FALSE(Tells(SaveTrouble::Kind::MOVED_ASIDE));
+}
+
+/// From now on the process is killed at its first write that would take a file beyond that size.
+void KillAtAWriteBeyond(rlim_t bytes) {
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(SavedGameTest, ASaveMovedAsideIsToldAtTheNextLaunchThoughTheNewGameWasNeverSaved) {
+    // The sizes that the new file's first writes reach, one after another: the first page of its rollback journal and
+    // of the file, then the frames of its WAL journal, as far as the one that followed the move.
+    constexpr std::array<rlim_t, 6> KILLED_BEYOND{0, 512, 4'096, 4'152, 8'272, 8'296};
+    std::vector<std::optional<rlim_t>> ends(KILLED_BEYOND.begin(), KILLED_BEYOND.end());
+    // A disk that is full all through the first launch, which then quits.
+    ends.emplace_back();
+
+    for (const std::optional<rlim_t>& killedBeyond : ends) {
+        SCOPED_TRACE(killedBeyond ? fmt::format("killed beyond {} bytes", *killedBeyond) : "a full disk");
+        const TemporaryFolder folder;
+        options.dataFolder = folder.Path();
+        const fs::path file = App::StoreFileIn(folder.Path());
+        std::ofstream(file, std::ios::binary) << std::string(500, 'x');
+
+        ChildProcess first([&] {
+            std::optional<FullDisk> full;
+            if (killedBeyond) {
+                KillAtAWriteBeyond(*killedBeyond);
+            } else {
+                full.emplace();
+            }
+            Run("launch\n wait 0.1");
+            Require(Tells(SaveTrouble::Kind::MOVED_ASIDE), "the player is not told");
+            Game().Quit();
+        });
+        ASSERT_EQ(first.Outcome(), killedBeyond ? ChildProcess::KILLED : ChildProcess::SUCCESS);
+
+        ChildProcess next([&] {
+            Run("launch\n wait 0.1");
+            Require(Tells(SaveTrouble::Kind::MOVED_ASIDE), "the player is not told at the next launch");
+            Require(ShowsFile(file.string() + ".corrupt-1"), "the player is not told where");
+        });
+        EXPECT_EQ(next.Outcome(), ChildProcess::SUCCESS);
+    }
 }
 
 TEST_F(SavedGameTest, ACopyPlayingFromAReadOnlyMountOfTheSaveKeepsOthersOff) {
@@ -563,7 +673,7 @@ TEST_F(SavedGameTest, ALinkedSavePlayedFromACopyIsReadWithTheJournalOfTheFileItL
         Require(played.GetInt(Configs::COIN) == COINS + 100, "the journal's save was not read");
         played.SetInt(Configs::COIN, played.GetInt(Configs::COIN) + 40);
         Require(mount(nullptr, mounted.Path().c_str(), nullptr, MS_REMOUNT | MS_BIND, nullptr) == 0, "cannot remount");
-        Require(played.Commit() && !played.Trouble(), "the play is not saved to the file");
+        Require(played.Commit() && played.Troubles().empty(), "the play is not saved to the file");
     });
     EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
     if (*cannotMount) GTEST_SKIP() << "No mounts can be made here";
@@ -660,7 +770,7 @@ TEST_F(SavedGameTest, AWriteBackThatFailsLeavesTheFilePlayedFromAsItWas) {
             played.SetInt(Configs::COIN, COINS + 140);
             Require(!played.Commit(), "the disk is not full");
             fs::remove(small.Path() / "filler");
-            Require(played.Commit() && !played.Trouble(), "the play is not saved to the file");
+            Require(played.Commit() && played.Troubles().empty(), "the play is not saved to the file");
         }
         Require(Store(file).GetInt(Configs::COIN) == COINS + 140, "the play is not in the file");
         Require(!fs::exists(file.string() + ".kept-1"), "the play went beside the file");

@@ -1,0 +1,145 @@
+#include "engine/core/troubles_beside.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <tuple>
+#include <utility>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+
+namespace tindrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the store calls the files of each kind that it makes, after a dot and the name of the file they came from.
+struct MadeName {
+    std::string_view name;
+    SaveTrouble::Kind kind;
+};
+
+constexpr std::array MADE_NAMES{MadeName{"corrupt", SaveTrouble::Kind::MOVED_ASIDE},
+                                MadeName{"kept", SaveTrouble::Kind::KEPT_BESIDE},
+                                MadeName{"journal", SaveTrouble::Kind::JOURNAL_ASIDE}};
+
+/// One of those steps of a name: "kept-2".
+struct Step {
+    SaveTrouble::Kind kind;
+    int number;
+};
+
+std::optional<Step> StepOf(std::string_view text) {
+    const std::size_t dash = text.rfind('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = text.substr(dash + 1);
+    const char* const end = digits.data() + digits.size();
+    int number = 0;
+    if (digits.empty() || digits.front() == '-' || std::from_chars(digits.data(), end, number).ptr != end) {
+        return std::nullopt;
+    }
+    const auto made = std::ranges::find(MADE_NAMES, text.substr(0, dash), &MadeName::name);
+    if (made == MADE_NAMES.end()) return std::nullopt;
+    return Step{made->kind, number};
+}
+
+/// Of the steps after the save's name, "kept-1.corrupt-2", the last and where it starts; nothing unless every one is a
+/// step that the store takes.
+std::optional<std::pair<Step, std::size_t>> LastStepOf(std::string_view steps) {
+    for (std::size_t start = 0;;) {
+        const std::size_t dot = steps.find('.', start);
+        const std::optional<Step> step = StepOf(steps.substr(start, dot - start));
+        if (!step) return std::nullopt;
+        if (dot == std::string_view::npos) return std::pair(*step, start);
+        start = dot + 1;
+    }
+}
+
+}  // namespace
+
+TroublesBeside::TroublesBeside(fs::path save) : _save(std::move(save)) {
+    std::error_code error;
+    _isRecorded = fs::symlink_status(Record(), error).type() != fs::file_type::not_found;
+    std::istringstream lines(ReadFile(Record()).value_or(""));
+    bool isStale = false;
+    for (std::string name; std::getline(lines, name);) {
+        const bool isThere = !name.empty() && fs::exists(fs::symlink_status(_save.parent_path() / name, error));
+        if (isThere) {
+            _told.insert(std::move(name));
+        } else {
+            isStale = true;
+        }
+    }
+    if (isStale) Write();
+}
+
+std::vector<SaveTrouble> TroublesBeside::Untold() const {
+    const std::string prefix = _save.filename().string() + '.';
+    std::vector<std::pair<Step, SaveTrouble>> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(_save.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix) || _told.contains(name)) continue;
+        const auto last = LastStepOf(std::string_view(name).substr(prefix.size()));
+        if (!last) continue;
+        // The file it came from is named by the steps before its own.
+        const std::string from = name.substr(0, prefix.size() + last->second - 1);
+        found.emplace_back(last->first, SaveTrouble{.kind = last->first.kind,
+                                                    .file = _save.parent_path() / from,
+                                                    .kept = _save.parent_path() / name});
+    }
+    if (error) Log::Warning("Cannot look for the files beside the saved game {}: {}", _save.string(), error.message());
+
+    std::ranges::sort(found, {}, [](const auto& entry) {
+        return std::tuple(entry.first.kind, entry.first.number, entry.second.kept.filename().string());
+    });
+    std::vector<SaveTrouble> untold;
+    untold.reserve(found.size());
+    for (auto& [step, trouble] : found) untold.push_back(std::move(trouble));
+    return untold;
+}
+
+bool TroublesBeside::Told(const std::vector<fs::path>& files) {
+    for (const fs::path& file : files) _told.insert(file.filename().string());
+    return Write();
+}
+
+void TroublesBeside::Made(const fs::path& file) {
+    if (_told.erase(file.filename().string()) > 0) Write();
+}
+
+fs::path TroublesBeside::Record() const {
+    return _save.string() + ".told";
+}
+
+bool TroublesBeside::Write() {
+    std::string content;
+    for (const std::string& name : _told) content += name + '\n';
+
+    // Put in place whole, or not at all, so that a game killed meanwhile leaves the record as it was.
+    const fs::path record = Record();
+    const fs::path written = record.string() + ".new";
+    std::ofstream stream(written, std::ios::binary | std::ios::trunc);
+    stream << content;
+    stream.close();
+    std::error_code error;
+    if (!stream.fail()) fs::rename(written, record, error);
+    if (stream.fail() || error) {
+        fs::remove(written, error);
+        Log::Error(
+            "Cannot record in {} which troubles with the saved game the player has read; they will be told again",
+            record.string());
+        return false;
+    }
+    _isRecorded = true;
+    return true;
+}
+
+}  // namespace tindrel
