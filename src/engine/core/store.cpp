@@ -66,7 +66,11 @@ void Store::Told(const SaveTrouble& trouble) {
 }
 
 void Store::Keep(SaveTrouble trouble) {
-    if (std::ranges::find(_troubles, trouble) == _troubles.end()) _troubles.push_back(std::move(trouble));
+    // A file is one trouble, whether it was just made or found beside the save.
+    const auto isSame = [&trouble](const SaveTrouble& kept) {
+        return trouble.kept.empty() ? kept == trouble : kept.kept == trouble.kept;
+    };
+    if (std::ranges::none_of(_troubles, isSame)) _troubles.push_back(std::move(trouble));
 }
 
 }  // namespace tindrel

@@ -68,10 +68,10 @@ TroublesBeside::TroublesBeside(fs::path save) : _save(std::move(save)) {
     _isRecorded = fs::symlink_status(Record(), error).type() != fs::file_type::not_found;
     std::istringstream lines(ReadFile(Record()).value_or(""));
     bool isStale = false;
-    for (std::string name; std::getline(lines, name);) {
-        const bool isThere = !name.empty() && fs::exists(fs::symlink_status(_save.parent_path() / name, error));
+    for (std::string entry; std::getline(lines, entry);) {
+        const bool isThere = !entry.empty() && fs::exists(fs::symlink_status(_save.parent_path() / entry, error));
         if (isThere) {
-            _told.insert(std::move(name));
+            _told.insert(std::move(entry));
         } else {
             isStale = true;
         }
@@ -80,22 +80,24 @@ TroublesBeside::TroublesBeside(fs::path save) : _save(std::move(save)) {
 }
 
 std::vector<SaveTrouble> TroublesBeside::Untold() const {
-    const std::string prefix = _save.filename().string() + '.';
     std::vector<std::pair<Step, SaveTrouble>> found;
     std::error_code error;
-    for (fs::directory_iterator entry(_save.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (!name.starts_with(prefix) || _told.contains(name)) continue;
-        const auto last = LastStepOf(std::string_view(name).substr(prefix.size()));
-        if (!last) continue;
-        // The file it came from is named by the steps before its own.
-        const std::string from = name.substr(0, prefix.size() + last->second - 1);
-        found.emplace_back(last->first, SaveTrouble{.kind = last->first.kind,
-                                                    .file = _save.parent_path() / from,
-                                                    .kept = _save.parent_path() / name});
+    for (const fs::path& save : Names()) {
+        const fs::path folder = save.parent_path();
+        const std::string prefix = save.filename().string() + '.';
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            if (!name.starts_with(prefix) || _told.contains(EntryOf(folder / name))) continue;
+            const auto last = LastStepOf(std::string_view(name).substr(prefix.size()));
+            if (!last) continue;
+            // The file it came from is named by the steps before its own.
+            const std::string from = name.substr(0, prefix.size() + last->second - 1);
+            found.emplace_back(last->first,
+                               SaveTrouble{.kind = last->first.kind, .file = folder / from, .kept = folder / name});
+        }
+        if (error)
+            Log::Warning("Cannot look for the files beside the saved game {}: {}", save.string(), error.message());
     }
-    if (error) Log::Warning("Cannot look for the files beside the saved game {}: {}", _save.string(), error.message());
 
     std::ranges::sort(found, {}, [](const auto& entry) {
         return std::tuple(entry.first.kind, entry.first.number, entry.second.kept.filename().string());
@@ -107,12 +109,28 @@ std::vector<SaveTrouble> TroublesBeside::Untold() const {
 }
 
 bool TroublesBeside::Told(const std::vector<fs::path>& files) {
-    for (const fs::path& file : files) _told.insert(file.filename().string());
+    for (const fs::path& file : files) _told.insert(EntryOf(file));
     return Write();
 }
 
 void TroublesBeside::Made(const fs::path& file) {
-    if (_told.erase(file.filename().string()) > 0) Write();
+    if (_told.erase(EntryOf(file)) > 0) Write();
+}
+
+std::vector<fs::path> TroublesBeside::Names() const {
+    std::vector<fs::path> names{_save};
+    // A journal is set aside beside the file that the links lead to.
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(_save, error);
+    if (error) return names;
+    const bool isSameName =
+        resolved.filename() == _save.filename() && fs::equivalent(resolved.parent_path(), _save.parent_path(), error);
+    if (!isSameName) names.push_back(resolved);
+    return names;
+}
+
+std::string TroublesBeside::EntryOf(const fs::path& file) const {
+    return file.parent_path() == _save.parent_path() ? file.filename().string() : file.string();
 }
 
 fs::path TroublesBeside::Record() const {

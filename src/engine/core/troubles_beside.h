@@ -10,14 +10,15 @@
 namespace tindrel {
 
 /// The files that the store makes beside a saved game when something befalls it, and which of them the player has read
-/// of. Each is named after the file it came from: `player.db.corrupt-1` is a save moved aside, `player.db.kept-1` the
-/// play kept beside a save changed elsewhere, `player.db.journal-1` a journal set aside, and
-/// `player.db.kept-1.corrupt-1` that kept play moved aside in its turn. Being on disk, they last exactly as long as
-/// what they tell of: however a game ended, the next launch finds them again.
+/// of. Each is named after the file it came from, and a journal after the file that the save's links lead to:
+/// `player.db.corrupt-1` is a save moved aside, `player.db.kept-1` the play kept beside a save changed elsewhere,
+/// `player.db.journal-1` a journal set aside, and `player.db.kept-1.corrupt-1` that kept play moved aside in its turn.
+/// Being on disk, they last exactly as long as what they tell of: however a game ended, the next launch finds them
+/// again.
 ///
-/// Which were read is kept beside them, in `player.db.told`, one name a line, and not in the saved game: that may be
-/// the file just moved aside, or one changed elsewhere that the game must leave as it is. What cannot be recorded is
-/// told again at the next launch. It is used only while the store holds the folder's lock.
+/// Which were read is kept beside the save, in `player.db.told`, one a line, and not in the saved game: that may be the
+/// file just moved aside, or one changed elsewhere that the game must leave as it is. What cannot be recorded is told
+/// again at the next launch. It is used only while the store holds the folder's lock.
 class TroublesBeside {
 public:
     /// Reads which were read of. A name on record whose file has gone is forgotten, so that a file given it later is
@@ -37,6 +38,10 @@ public:
     void Made(const std::filesystem::path& file);
 
 private:
+    /// Where the files are named after: the save, and the file that its links lead to, where that is another.
+    std::vector<std::filesystem::path> Names() const;
+    /// How the record names it: by its name beside the save, or else by its whole path.
+    std::string EntryOf(const std::filesystem::path& file) const;
     std::filesystem::path Record() const;
     bool Write();
 

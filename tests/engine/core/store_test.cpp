@@ -276,6 +276,26 @@ TEST_F(StoreTest, AJournalCopiedBesideAnotherFileIsSetAsideNotApplied) {
     EXPECT_EQ(ReadFile(file.string() + ".journal-1"), copied);
 }
 
+TEST_F(StoreTest, AJournalSetAsideBesideTheFileThatALinkLeadsToIsToldOnceUntilRead) {
+    SaveCoins(5);
+    const fs::path other = folder.Path() / "other.db";
+    SaveCoinsTo(other, 100);
+    KillAfterSaving(other, 9);
+    fs::copy_file(Journal(other), Journal(file));
+    const TemporaryFolder elsewhere;
+    const fs::path link = elsewhere.Path() / "linked.db";
+    fs::create_symlink(file, link);
+    const auto journalAside = Tells(SaveTrouble::Kind::JOURNAL_ASIDE, file.string() + ".journal-1");
+
+    EXPECT_THAT(Store(link).Troubles(), testing::ElementsAre(journalAside));
+    {
+        Store next(link);
+        ASSERT_THAT(next.Troubles(), testing::ElementsAre(journalAside)) << "not found again at the next launch";
+        next.Told(next.Troubles().front());
+    }
+    EXPECT_THAT(Store(link).Troubles(), testing::IsEmpty());
+}
+
 TEST_F(StoreTest, AHardLinkPlayedByTurnsNeverRollsBackTheLaterPlay) {
     SaveCoins(5);
     const fs::path link = file.parent_path() / "linked.db";
