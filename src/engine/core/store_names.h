@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +12,8 @@
 
 #include <fmt/format.h>
 #include <sys/types.h>
+
+#include "engine/core/store.h"
 
 namespace tindrel::store_detail {
 
@@ -40,12 +44,23 @@ std::string Journal(const std::filesystem::path& file);
 /// Renames, but never over another file.
 bool RenameToFree(const std::filesystem::path& from, const std::filesystem::path& to);
 
+/// What the store calls the files of each kind that it makes, after a dot and the name of the file they came from.
+struct MadeName {
+    std::string_view name;
+    SaveTrouble::Kind kind;
+};
+
+inline constexpr std::array MADE_NAMES{MadeName{"corrupt", SaveTrouble::Kind::MOVED_ASIDE},
+                                       MadeName{"kept", SaveTrouble::Kind::KEPT_BESIDE},
+                                       MadeName{"journal", SaveTrouble::Kind::JOURNAL_ASIDE}};
+
 /// Hands `take` the names beside `file` of that kind, "player.db.corrupt-1", "player.db.corrupt-2"…, that are free
 /// along with their journal's, until it gets one before anything else does.
 template <class Take>
-std::filesystem::path TakeNameBeside(const std::filesystem::path& file, std::string_view kind, Take take) {
+std::filesystem::path TakeNameBeside(const std::filesystem::path& file, SaveTrouble::Kind kind, Take take) {
+    const std::string_view made = std::ranges::find(MADE_NAMES, kind, &MadeName::kind)->name;
     for (int number = 1;; ++number) {
-        std::filesystem::path name = fmt::format("{}.{}-{}", file.string(), kind, number);
+        std::filesystem::path name = fmt::format("{}.{}-{}", file.string(), made, number);
         if (!IsFree(name) || !IsFree(Journal(name))) continue;
         if (take(name)) return name;
         if (errno != EEXIST) throw std::system_error(errno, std::generic_category(), "Cannot make " + name.string());

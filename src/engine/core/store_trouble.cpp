@@ -23,7 +23,7 @@ void Store::File::SaveBeside(std::string_view changed) {
         const int made = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         return made >= 0 && close(made) == 0;
     };
-    fs::path beside = TakeNameBeside(_path, "kept", make);
+    fs::path beside = TakeNameBeside(_path, SaveTrouble::Kind::KEPT_BESIDE, make);
     Log::Error("The saved game {} {}; saving this game to {}", _path.string(), changed, beside.string());
     Tell(SaveTrouble::Kind::KEPT_BESIDE, beside);
     _path = std::move(beside);
@@ -33,7 +33,7 @@ void Store::File::SaveBeside(std::string_view changed) {
 
 void Store::File::SetJournalAside() {
     const fs::path journal = JournalPath();
-    const fs::path aside = TakeNameBeside(ResolvedPath(), "journal",
+    const fs::path aside = TakeNameBeside(ResolvedPath(), SaveTrouble::Kind::JOURNAL_ASIDE,
                                           [&journal](const fs::path& name) { return RenameToFree(journal, name); });
     Log::Error("The journal beside the saved game {} is another file's; moved it to {}", _path.string(),
                aside.string());
@@ -49,8 +49,8 @@ std::optional<fs::path> Store::File::MoveAside(std::string_view reason) {
     _blank = true;
 
     try {
-        const fs::path aside =
-            TakeNameBeside(_path, "corrupt", [this](const fs::path& name) { return RenameToFree(_path, name); });
+        const fs::path aside = TakeNameBeside(_path, SaveTrouble::Kind::MOVED_ASIDE,
+                                              [this](const fs::path& name) { return RenameToFree(_path, name); });
         if (!RenameToFree(Journal(_path), Journal(aside)) && errno != ENOENT) {
             // A new file would take it for its own.
             Log::Error("Cannot move the corrupt saved game's journal: {}", std::strerror(errno));

@@ -13,21 +13,14 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/store_names.h"
 
 namespace tindrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// What the store calls the files of each kind that it makes, after a dot and the name of the file they came from.
-struct MadeName {
-    std::string_view name;
-    SaveTrouble::Kind kind;
-};
-
-constexpr std::array MADE_NAMES{MadeName{"corrupt", SaveTrouble::Kind::MOVED_ASIDE},
-                                MadeName{"kept", SaveTrouble::Kind::KEPT_BESIDE},
-                                MadeName{"journal", SaveTrouble::Kind::JOURNAL_ASIDE}};
+using store_detail::MADE_NAMES;
+using store_detail::MadeName;
 
 /// One of those steps of a name: "kept-2".
 struct Step {
