@@ -1,8 +1,6 @@
 #include "data/element_kinds.h"
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -11,6 +9,7 @@
 
 #include "data/level_notation.h"
 #include "engine/core/assets.h"
+#include "support/docs_table.h"
 
 namespace tindrel {
 namespace {
@@ -43,22 +42,12 @@ TEST(ElementKindsTest, EveryKindHasOneRowThatTheToolsCanOffer) {
 
 /// The kinds of the words in the first column of the table under "Words of the board".
 std::set<std::string_view> KindsInTheDocs() {
-    std::ifstream docs(std::filesystem::path(TINDREL_TEST_DIR).parent_path() / "docs/level-format.md");
-    EXPECT_TRUE(docs.is_open());
     std::set<std::string_view> kinds;
-    bool isInSection = false;
-    const std::regex quoted("`([^`]+)`");
-    for (std::string line; std::getline(docs, line);) {
-        if (line.starts_with("## ")) isInSection = line == "## Words of the board";
-        if (!isInSection || !line.starts_with("| `")) continue;
-        const std::string firstCell = line.substr(0, line.find('|', 1));
-        for (std::sregex_iterator it(firstCell.begin(), firstCell.end(), quoted), end; it != end; ++it) {
-            const std::string word = (*it)[1];
-            if (word == LevelNotation::EMPTY_CELL) continue;
-            const std::optional<LevelElement> element = LevelNotation::ParseElement(word);
-            EXPECT_TRUE(element) << "docs/level-format.md shows " << word << ", which the notation does not read";
-            if (element) kinds.insert(ToString(element->kind));
-        }
+    for (const std::string& word : FirstColumnWords("docs/level-format.md", "Words of the board")) {
+        if (word == LevelNotation::EMPTY_CELL) continue;
+        const std::optional<LevelElement> element = LevelNotation::ParseElement(word);
+        EXPECT_TRUE(element) << "docs/level-format.md shows " << word << ", which the notation does not read";
+        if (element) kinds.insert(ToString(element->kind));
     }
     return kinds;
 }

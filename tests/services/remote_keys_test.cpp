@@ -1,12 +1,12 @@
 // The remote keys are spelt once, in QV_Config, and the defaults file and the docs' table list the same keys. A key
 // that is read but listed nowhere would quietly read as 0, false or empty for every player.
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <type_traits>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -15,6 +15,7 @@
 
 #include "engine/core/assets.h"
 #include "services/sdk/qv_config.h"
+#include "support/docs_table.h"
 
 namespace tindrel::QuorvaneSDK {
 namespace {
@@ -39,19 +40,8 @@ std::map<std::string, std::string> InDefaultsFile() {
 
 /// The keys in the first column of the table under "Remote values".
 std::set<std::string> InDocs() {
-    std::ifstream docs(ROOT / "docs/remote-and-events.md");
-    std::set<std::string> keys;
-    bool inSection = false;
-    const std::regex quoted("`([a-zA-Z0-9_]+)`");
-    for (std::string line; std::getline(docs, line);) {
-        if (line.starts_with("## ")) inSection = line == "## Remote values";
-        if (!inSection || !line.starts_with("| `")) continue;
-        const std::string firstCell = line.substr(0, line.find('|', 1));
-        for (std::sregex_iterator it(firstCell.begin(), firstCell.end(), quoted), end; it != end; ++it) {
-            keys.insert((*it)[1]);
-        }
-    }
-    return keys;
+    const std::vector<std::string> keys = FirstColumnWords("docs/remote-and-events.md", "Remote values");
+    return {keys.begin(), keys.end()};
 }
 
 TEST(RemoteKeysTest, TheCodeTheDefaultsAndTheDocsListTheSameKeysWithTheSameTypes) {

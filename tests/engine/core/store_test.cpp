@@ -58,6 +58,15 @@ protected:
 
     static std::string Journal(const fs::path& path) { return path.string() + "-wal"; }
 
+    /// The file holds 5 coins, and beside it lies the journal of another game killed with 9, which is none of its own.
+    void CopyAForeignJournalBeside() const {
+        SaveCoins(5);
+        const fs::path other = folder.Path() / "other.db";
+        SaveCoinsTo(other, 100);
+        KillAfterSaving(other, 9);
+        fs::copy_file(Journal(other), Journal(file));
+    }
+
     void Damage() const { std::ofstream(file, std::ios::binary) << std::string(500, 'x'); }
 
     /// Marks the file as made by a later SQLite: this one still reads it, and refuses every write.
@@ -262,11 +271,7 @@ TEST_F(StoreTest, ASaveReplacedWhileItIsPlayedNeverMeetsThatPlay) {
 }
 
 TEST_F(StoreTest, AJournalCopiedBesideAnotherFileIsSetAsideNotApplied) {
-    SaveCoins(5);
-    const fs::path other = folder.Path() / "other.db";
-    SaveCoinsTo(other, 100);
-    KillAfterSaving(other, 9);
-    fs::copy_file(Journal(other), Journal(file));
+    CopyAForeignJournalBeside();
     const std::string copied = *ReadFile(Journal(file));
 
     const Store loaded(file);
@@ -277,11 +282,7 @@ TEST_F(StoreTest, AJournalCopiedBesideAnotherFileIsSetAsideNotApplied) {
 }
 
 TEST_F(StoreTest, AJournalSetAsideBesideTheFileThatALinkLeadsToIsToldOnceUntilRead) {
-    SaveCoins(5);
-    const fs::path other = folder.Path() / "other.db";
-    SaveCoinsTo(other, 100);
-    KillAfterSaving(other, 9);
-    fs::copy_file(Journal(other), Journal(file));
+    CopyAForeignJournalBeside();
     const TemporaryFolder elsewhere;
     const fs::path link = elsewhere.Path() / "linked.db";
     fs::create_symlink(file, link);
