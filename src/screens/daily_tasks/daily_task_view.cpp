@@ -1,6 +1,7 @@
 #include "screens/daily_tasks/daily_task_view.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -34,6 +35,13 @@ std::string DayStamp() {
     return UserData::GetUniqueStringKey(COOLDOWN_KEY);
 }
 
+/// The local date on which the day's set was drawn; none before the first.
+std::optional<chrono::local_days> DrawnOn() {
+    const std::optional<LocalTime> drawn = ParseDayStamp(DayStamp());
+    if (!drawn) return std::nullopt;
+    return chrono::floor<chrono::days>(*drawn);
+}
+
 bool IsDone(const Ref<CommonDailyTask>& task) {
     return task->Data().IsCompleted() || task->Data().IsClaimed;
 }
@@ -41,8 +49,9 @@ bool IsDone(const Ref<CommonDailyTask>& task) {
 }  // namespace
 
 bool DailyTaskView::IsNewDay() {
-    const std::optional<LocalTime> drawn = ParseDayStamp(DayStamp());
-    return !drawn || chrono::floor<chrono::days>(*drawn) != Today();
+    // A clock set back to an earlier date is no new day: the set and its progress wait for a date after their own.
+    const std::optional<chrono::local_days> drawnOn = DrawnOn();
+    return !drawnOn || *drawnOn < Today();
 }
 
 void DailyTaskView::SaveCooldownData() {
@@ -64,7 +73,7 @@ void DailyTaskView::OnFocus(bool hasFocus) {
 }
 
 void DailyTaskView::KeepToToday() {
-    if (Today() != _refreshedOn) UpdateData();
+    if (Today() > _setsDay) UpdateData();
 }
 
 void DailyTaskView::OnUpdate() {
@@ -73,7 +82,6 @@ void DailyTaskView::OnUpdate() {
 }
 
 void DailyTaskView::UpdateData() {
-    _refreshedOn = Today();
     if (IsNewDay()) {
         SetupDailyTasks(nullptr);
         ResetTask();
@@ -82,13 +90,14 @@ void DailyTaskView::UpdateData() {
         SetupDailyTasks(_parts.dailyTaskConfigSO.FindSet(UserData::GetUniqueStringKey(SET_KEY)));
     }
     _fistTimeLogin = true;
+    _setsDay = DrawnOn().value_or(Today());
     CheckDailyProgress();
     UpdateCooldownDisplay();
 }
 
 void DailyTaskView::UpdateCooldownDisplay() {
     if (!_parts.tmpCoolDown) return;
-    const auto left = chrono::ceil<chrono::seconds>(_refreshedOn + chrono::days(1) - Time::ToLocal(Time::Utc()));
+    const auto left = chrono::ceil<chrono::seconds>(_setsDay + chrono::days(1) - Time::ToLocal(Time::Utc()));
     _parts.tmpCoolDown->SetText(ClockText(static_cast<int>(left.count())));
 }
 

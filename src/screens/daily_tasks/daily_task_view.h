@@ -38,7 +38,7 @@ public:
 
     DailyTaskView(Shell shell, Parts parts) : Popup(std::move(shell)), _parts(std::move(parts)) {}
 
-    /// Whether no set has been drawn today.
+    /// Whether no set has been drawn today or on a later date.
     static bool IsNewDay();
 
     /// Whether the last set-up found tasks for the player's level.
@@ -49,7 +49,7 @@ public:
     /// Analytics have always called it this.
     std::string ReportedName() const override { return "daily_task_popup"; }
 
-    /// Refreshes when the local date is no longer the one of the last refresh.
+    /// Refreshes once the local date is past that of the day's set.
     void KeepToToday();
     void OnShow() override;
     void OnFadeIn() override;
@@ -81,7 +81,7 @@ private:
 
     Parts _parts;
     std::vector<Ref<CommonDailyTask>> _currentTasks;
-    std::chrono::local_days _refreshedOn{};
+    std::chrono::local_days _setsDay{};  ///< The date of the set shown; its countdown ends at the midnight after.
     bool _isShowDailyTask = false;
     bool _fistTimeLogin = false;  ///< The rows have been built in this run.
 };

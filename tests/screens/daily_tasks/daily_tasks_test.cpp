@@ -156,6 +156,48 @@ TEST_F(DailyTasksTest, LocalMidnightResetsTheOpenPopup) {
     EXPECT_EQ(Get("WIN_LEVEL_1"), "1") << "the new set counts, and the old one no longer";
 }
 
+// As for a traveller who crosses the date line, or a clock set wrong and then right.
+TEST_F(DailyTasksTest, AClockSetBackAndForthKeepsTheDaysTasksAndChest) {
+    EarnTheChest();
+    Close();
+    Run("clock -86400");
+    Relaunch();
+    Run("clock 86400\n wait 1");
+    Relaunch();
+    Open();
+    EXPECT_TRUE(ShowsLabel("1/1"));
+    EXPECT_TRUE(OffersButton(CHEST));
+    EXPECT_EQ(Get("WIN_LEVEL_1"), "1");
+}
+
+TEST_F(DailyTasksTest, AClockSetBackStaysOnTheDaysTasksUntilTheMidnightAfterTheirDay) {
+    EarnTheChest();
+    Run("clock -86400\n wait 1");
+    EXPECT_TRUE(ShowsInLabel("35:59:5")) << "to the midnight after the set's own day";
+    EXPECT_TRUE(OffersButton(CHEST));
+
+    Relaunch();
+    Open();
+    EXPECT_TRUE(OffersButton(CHEST));
+    Run("clock 43180\n until \"24:00:01\"\n wait 2");
+    EXPECT_TRUE(ShowsInLabel("23:59:5")) << "the midnight before the set's day changes nothing";
+    EXPECT_TRUE(OffersButton(CHEST));
+    ClaimTheChest();
+    Game().Await([&] { return Get("Coin") == "600"; }, "the grant");
+    Open();
+    EXPECT_FALSE(OffersButton(CHEST));
+}
+
+TEST_F(DailyTasksTest, ARealNextDayAfterAClockSetBackDrawsANewSet) {
+    EarnTheChest();
+    Run("clock -86400\n wait 1\n clock 172800\n wait 1");
+    EXPECT_TRUE(ShowsLabel("0/1"));
+    EXPECT_TRUE(ShowsInLabel("11:59:5"));
+    EXPECT_FALSE(OffersButton(CHEST));
+    EXPECT_EQ(Get("WIN_LEVEL_1"), "0");
+    EXPECT_THAT(Get("DailyCooldown_LastTime"), testing::StartsWith("2030-01-16T12:00"));
+}
+
 TEST_F(DailyTasksTest, StampsAreReadInThePresentTimeZone) {
     LaunchHome();
     const UtcTime now = std::chrono::floor<std::chrono::seconds>(Time::Utc());
