@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/number_option.h"
 #include "drive/script.h"
 
 namespace {
@@ -20,12 +21,14 @@ int Drive(int argc, char** argv) {
         ->option_text("DIR");
     program.add_option("--size", size, "The screen in pixels; by default 540x1170")
         ->delimiter('x')
-        ->check(CLI::Range(SMALLEST_SIDE, LARGEST_SIDE))
+        ->transform(tindrel::WholeNumber(SMALLEST_SIDE, LARGEST_SIDE))
         ->option_text("WxH");
     program.add_option("--fps", options.framesPerSecond, "Frames in a second of the virtual clock")
-        ->check(CLI::Range(1, HIGHEST_FRAME_RATE))
+        ->transform(tindrel::WholeNumber(1, HIGHEST_FRAME_RATE))
         ->capture_default_str();
-    program.add_option("--seed", options.seed, "Of the game's random numbers")->capture_default_str();
+    program.add_option("--seed", options.seed, "Of the game's random numbers")
+        ->transform(tindrel::WholeNumber<std::uint64_t>())
+        ->capture_default_str();
     program.add_flag("--dev", options.dev, "Adds the developers' tools to the game");
     CLI11_PARSE(program, argc, argv);
     options.size = {size[0], size[1]};

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/desktop_game.h"
+#include "app/number_option.h"
 #include "engine/core/assets.h"
 #include "engine/host/window.h"
 
@@ -11,6 +12,11 @@ namespace {
 
 constexpr int SMALLEST_SIDE = 180;
 constexpr int LARGEST_SIDE = 8192;
+
+/// An empty folder would be taken as none given, and so as the player's own.
+std::string NamesAFolder(const std::string& path) {
+    return path.empty() ? "An empty path names no folder" : "";
+}
 
 /// Without them there is not even a font to say so in the window.
 void RequireAssets() {
@@ -26,10 +32,11 @@ int Play(int argc, char** argv) {
     program.set_help_flag("--help", "Shows this");
     program.set_version_flag("--version", "Tindrel " TINDREL_VERSION, "Shows the version");
     program.add_option("--data", options.dataFolder, "Where the game is saved; by default among the user's data")
+        ->check(NamesAFolder)
         ->option_text("DIR");
     const CLI::Option* sizeOption = program.add_option("--size", size, "The window; by default it fits the display")
                                         ->delimiter('x')
-                                        ->check(CLI::Range(SMALLEST_SIDE, LARGEST_SIDE))
+                                        ->transform(tindrel::WholeNumber(SMALLEST_SIDE, LARGEST_SIDE))
                                         ->option_text("WxH");
     program.add_flag("--dev", options.dev, "Adds the developers' tools to the game");
     CLI11_PARSE(program, argc, argv);
