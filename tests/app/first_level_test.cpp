@@ -94,5 +94,13 @@ TEST_F(FirstLevelTest, ANewPlayerConsentsWinsAndQuitsWithTheProgressSaved) {
     EXPECT_EQ(saved.GetInt(Configs::COIN), 40);
 }
 
+// As when the terminal that started the game is closed.
+TEST_F(FirstLevelTest, AHangUpQuitsAsClosingTheWindowDoes) {
+    ClickUntil({places.accept}, "ad_request");
+    game.Signal(SIGHUP);
+    EXPECT_EQ(game.Outcome(), ChildProcess::SUCCESS) << Read("err");
+    EXPECT_EQ(Store(App::StoreFileIn(folder.Path())).GetInt("PrivacyConsent"), 1);
+}
+
 }  // namespace
 }  // namespace tindrel

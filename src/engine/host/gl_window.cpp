@@ -1,5 +1,6 @@
 #include "engine/host/gl_window.h"
 
+#include <csignal>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -16,6 +17,11 @@ const char* DesktopDrivers() {
     return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
+/// SDL makes a quit event of SIGTERM, as of the window's close button, and of no hang-up.
+void QuitOnHangUp(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+
 }  // namespace
 
 Video::Video(Kind kind) {
@@ -26,9 +32,17 @@ Video::Video(Kind kind) {
     if (SDL_VideoInit(offscreen ? "offscreen" : DesktopDrivers()) != 0) {
         throw std::runtime_error(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
     }
+
+    // Closing the terminal that started the program ends it in the same order. A hang-up that is ignored stays so.
+    struct sigaction hangUp {};
+    if (!offscreen && sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_DFL) {
+        hangUp.sa_handler = QuitOnHangUp;
+        _quitsOnHangUp = sigaction(SIGHUP, &hangUp, nullptr) == 0;
+    }
 }
 
 Video::~Video() {
+    if (_quitsOnHangUp) std::signal(SIGHUP, SIG_DFL);
     SDL_VideoQuit();
 }
 

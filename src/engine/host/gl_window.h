@@ -9,7 +9,7 @@
 
 namespace tindrel {
 
-/// SDL's video system, for as long as this exists.
+/// SDL's video system, for as long as this exists. On the desktop a hang-up asks to quit, as SIGTERM does.
 class Video {
 public:
     enum class Kind { DESKTOP, OFFSCREEN };
@@ -19,6 +19,9 @@ public:
     ~Video();
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
+
+private:
+    bool _quitsOnHangUp = false;
 };
 
 /// An SDL window whose OpenGL ES 3.0 context is the current one.
