@@ -18,8 +18,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace tindrel {
 namespace {
 
@@ -36,6 +34,7 @@ void Check(bool holds, const std::string& what) {
 /// Runs one of the file system's tools, quietly, and waits for it.
 void Run(std::vector<std::string> arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t quiet{};
