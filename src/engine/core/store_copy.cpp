@@ -57,9 +57,9 @@ bool Store::File::Snapshot::AreStampsTrusted(std::int64_t now) const {
     constexpr std::int64_t TICK = 3'000'000'000;
     // A write sets both times to the tick of the clock that it falls in. So any later write changes a stamp whose times
     // differ (a program can date a file, but only the kernel sets the time of its change). One whose times are equal
-    // it changes unless it falls in the same tick: only a write from the read on, and so only a stamp from a tick
-    // before the read up to a tick after now, can leave it as it was. A stamp well ahead of the clock, of a file
-    // written while the clock was ahead, tells until the clock comes near it.
+    // stays as it was only under a write within its own tick, and every write since the read fell between the read and
+    // now: a stamp from a tick before the read to a tick after now may hide one, and the file is read again. One well
+    // ahead of the clock, of a file written while the clock was ahead, hides none until the clock comes near it.
     return std::ranges::none_of(std::array{stamps.file, stamps.journal}, [&](const std::optional<Stamp>& stamp) {
         return stamp && stamp->modified == stamp->changed && stamp->changed >= taken - TICK &&
                stamp->changed <= now + TICK;

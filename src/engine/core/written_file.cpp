@@ -80,7 +80,7 @@ bool WrittenFile::Append(std::string_view bytes) {
 bool WrittenFile::EndAtWholeLine() {
     if (_file < 0) return false;
     std::array<char, 4096> chunk{};
-    auto end = static_cast<off_t>(Size());
+    const auto end = static_cast<off_t>(Size());
     // Read back from the end until a newline, a chunk at a time.
     for (off_t at = end; at > 0;) {
         const off_t from = at > static_cast<off_t>(chunk.size()) ? at - static_cast<off_t>(chunk.size()) : 0;
