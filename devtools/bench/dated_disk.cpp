@@ -1,6 +1,7 @@
 #include "bench/dated_disk.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 #include <string>
