@@ -1,6 +1,8 @@
 #include "bench/benchmarks.h"
 
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -127,18 +129,25 @@ void CanMoveOutOfEveryCell(State& state) {
 }
 
 /// A returning player who leaves the game on the home screen, with a save that can be written or one that is played
-/// from a copy, since it cannot.
-void IdleHomeFrame(State& state, bool isReadOnly) {
-    const SavedGameFolder folder(isReadOnly);
-    Session game({.dataFolder = folder.Path(), .log = [](LogLevel, std::string_view) {}});
+/// from a copy, since it cannot: on a read-only disk, or on one dated ahead of the clock.
+void IdleHomeFrame(State& state, SavedGameFolder::Kind kind) {
+    std::optional<SavedGameFolder> folder;
+    try {
+        folder.emplace(kind);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    const bool isCopied = kind != SavedGameFolder::Kind::WRITABLE;
+    Session game({.dataFolder = folder->Path(), .log = [](LogLevel, std::string_view) {}});
     game.Launch();
     std::ostringstream ignored;
     RunScriptLine(game, "until home", ignored);
-    if (game.Store().IsSaving() == isReadOnly)
-        state.SkipWithError(isReadOnly ? "the save can still be written" : "the save cannot be written");
+    if (game.Store().IsSaving() == isCopied)
+        state.SkipWithError(isCopied ? "the save can still be written" : "the save cannot be written");
 
     for ([[maybe_unused]] auto iteration : state) game.RunFrames();
-    state.SetLabel(isReadOnly ? "budget: as IdleHomeFrame" : "budget: 50 us");
+    state.SetLabel(isCopied ? "budget: as IdleHomeFrame" : "budget: 50 us");
 }
 
 }  // namespace
@@ -151,10 +160,11 @@ void RegisterBenchmarks() {
     RegisterBenchmark("BeltStep", BeltStep)->Unit(kMicrosecond);
     RegisterBenchmark("CanMoveOutOfEveryCell", CanMoveOutOfEveryCell)->Unit(kMicrosecond);
     RegisterBenchmark("LoadingALevel", LoadingALevel)->Iterations(LEVEL_LOADS)->Unit(kMillisecond);
-    for (const bool isReadOnly : {false, true}) {
-        RegisterBenchmark(isReadOnly ? "IdleHomeFrameFromACopy" : "IdleHomeFrame", IdleHomeFrame, isReadOnly)
-            ->Iterations(FRAMES_AT_HOME)
-            ->Unit(kMicrosecond);
+    using Kind = SavedGameFolder::Kind;
+    for (const auto& [name, kind] :
+         {std::pair{"IdleHomeFrame", Kind::WRITABLE}, std::pair{"IdleHomeFrameFromACopy", Kind::READ_ONLY},
+          std::pair{"IdleHomeFrameFromACopyDatedAhead", Kind::DATED_AHEAD}}) {
+        RegisterBenchmark(name, IdleHomeFrame, kind)->Iterations(FRAMES_AT_HOME)->Unit(kMicrosecond);
     }
 
     // The software driver draws on threads of its own, so the processor time of the whole process is counted.

@@ -1,6 +1,8 @@
 #include "bench/saved_game_folder.h"
 
 #include <cerrno>
+#include <ctime>
+#include <string>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -16,6 +18,9 @@ namespace {
 
 constexpr int LEVEL = 5;
 constexpr int SESSIONS = 3;
+/// As much as a save can hold, that each read of it reads whole.
+constexpr std::size_t LARGE = 50 << 20;
+constexpr std::time_t TWO_HOURS = 2 * 60 * 60;
 
 __user_cap_header_struct OwnRights() {
     return {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
@@ -27,15 +32,17 @@ void Check(int result, const char* what) {
 
 }  // namespace
 
-SavedGameFolder::SavedGameFolder(bool isReadOnly) : _isReadOnly(isReadOnly) {
+SavedGameFolder::SavedGameFolder(Kind kind) : _isReadOnly(kind == Kind::READ_ONLY) {
     const std::filesystem::path file = App::StoreFileIn(Path());
     {
         Store saved(file);
         saved.SetInt(Configs::CURRENT_LEVEL, LEVEL);
         saved.SetInt(Configs::UNLOCKED_LEVEL, LEVEL);
         saved.SetInt(Configs::SESSION_COUNT, SESSIONS);
+        if (kind == Kind::DATED_AHEAD) saved.SetString("padding", std::string(LARGE, 'x'));
         if (!saved.Commit()) throw std::runtime_error("Cannot save a game to " + file.string());
     }
+    if (kind == Kind::DATED_AHEAD) _disk.emplace(Path(), Path(), std::time(nullptr) + TWO_HOURS);
     if (!_isReadOnly) return;
 
     Check(chmod(file.c_str(), S_IRUSR | S_IRGRP | S_IROTH), "Cannot make the saved game read-only");
@@ -52,6 +59,7 @@ SavedGameFolder::SavedGameFolder(bool isReadOnly) : _isReadOnly(isReadOnly) {
 }
 
 SavedGameFolder::~SavedGameFolder() {
+    _disk.reset();
     if (!_isReadOnly) return;
     __user_cap_header_struct header = OwnRights();
     syscall(SYS_capset, &header, _rights.data());

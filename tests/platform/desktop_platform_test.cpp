@@ -7,9 +7,24 @@
 #include "engine/core/temporary_folder.h"
 #include "platform/desktop/journal.h"
 #include "support/engine_fixture.h"
+#include "support/full_disk.h"
+#include "support/obstacle.h"
 
 namespace tindrel {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The name of each line's record, or "torn" where the line is not a whole one.
+std::vector<std::string> NamesIn(const fs::path& file) {
+    std::istringstream text(ReadFile(file).value_or(""));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(text, line);) {
+        const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+        names.push_back(record.is_object() && !text.eof() ? record.value("name", "") : "torn");
+    }
+    return names;
+}
 
 std::vector<nlohmann::json> LinesOf(const std::filesystem::path& file) {
     std::istringstream text(ReadFile(file).value_or(""));
@@ -42,6 +57,7 @@ TEST_F(DesktopPlatformTest, EveryKindOfReportBecomesALineOfJson) {
     EXPECT_EQ(lines[3]["params"]["revenue"], 0.25);
     EXPECT_EQ(lines[3]["params"]["placement"], "x2_coin");
     EXPECT_EQ(lines[4]["name"], "fatal");
+    EXPECT_EQ(fs::status(data.Path() / "events.jsonl").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(DesktopPlatformTest, TheJournalStaysWithinItsLimitOverManyRunsAndKeepsTheNewest) {
@@ -66,6 +82,40 @@ TEST_F(DesktopPlatformTest, AJournalThatCannotBeWrittenSaysSoOnceAndRecovers) {
     std::filesystem::remove(data.Path() / "blocked");
     journal.Append({.name = "kept"});
     EXPECT_EQ(LinesOf(data.Path() / "blocked/events.jsonl").size(), 1u);
+}
+
+TEST_F(DesktopPlatformTest, TheJournalWritesNothingThroughWhatIsNotAFileOfItsOwnAndGoesOnOnceItIsGone) {
+    const TemporaryFolder elsewhere;
+    const fs::path file = data.Path() / "events.jsonl";
+    for (const Obstacle::Form form : Obstacle::FORMS) {
+        SCOPED_TRACE(Obstacle::NameOf(form));
+        log.clear();
+        std::optional<Obstacle> obstacle(std::in_place, form, file, elsewhere.Path() / "theirs.txt");
+        Journal journal(file);
+        journal.Append({.name = "lost"});
+        journal.Append({.name = "lost"});
+        EXPECT_EQ(obstacle->Harm(), "");
+        EXPECT_EQ(Logged("cannot be written"), 1);
+
+        obstacle.reset();
+        journal.Append({.name = "kept"});
+        EXPECT_THAT(NamesIn(file), testing::ElementsAre("kept"));
+        fs::remove(file);
+    }
+}
+
+TEST_F(DesktopPlatformTest, TheJournalHoldsOnlyWholeLinesThoughTheDiskFillsInOne) {
+    const fs::path file = data.Path() / "events.jsonl";
+    // As a game killed in a write leaves it.
+    data.Write("events.jsonl", "{\"kind\": \"event\", \"name\": \"earlier\"}\n{\"kind\": \"ev");
+    Journal journal(file);
+    journal.Append({.name = "first"});
+    {
+        const FullDisk full(fs::file_size(file) + 10);
+        journal.Append({.name = "lost"});
+    }
+    journal.Append({.name = "after"});
+    EXPECT_THAT(NamesIn(file), testing::ElementsAre("earlier", "first", "after"));
 }
 
 TEST_F(DesktopPlatformTest, AnAnswerComesInThePumpAndNeverToAGoneOwnerOrALaterRun) {

@@ -6,12 +6,12 @@
 
 namespace tindrel {
 
-/// While it lasts, no file of this process can grow: as good as a full disk.
+/// While it lasts, no file of this process can grow, or none beyond that many bytes: as good as a full disk.
 class FullDisk {
 public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t room = 0) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit none{0, _limit.rlim_max};
+        const rlimit none{room, _limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
     }
     FullDisk(const FullDisk&) = delete;

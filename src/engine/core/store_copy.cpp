@@ -52,14 +52,17 @@ Store::File::Stamps Store::File::StampsNow() const {
     return {.file = of(_path), .journal = of(JournalPath())};
 }
 
-bool Store::File::Snapshot::AreStampsTrusted() const {
+bool Store::File::Snapshot::AreStampsTrusted(std::int64_t now) const {
     // Well beyond the tick of any file system's clock that keeps nanoseconds, and of those that keep two seconds.
     constexpr std::int64_t TICK = 3'000'000'000;
-    // A write sets both times to the tick of the clock. So any later write changes a stamp whose times differ (a
-    // program can date a file, but only the kernel sets the time of its change), and changes one whose times are equal
-    // once their tick has passed.
-    return std::ranges::none_of(std::array{stamps.file, stamps.journal}, [this](const std::optional<Stamp>& stamp) {
-        return stamp && stamp->modified == stamp->changed && taken - stamp->changed <= TICK;
+    // A write sets both times to the tick of the clock that it falls in. So any later write changes a stamp whose times
+    // differ (a program can date a file, but only the kernel sets the time of its change). One whose times are equal
+    // stays as it was only under a write within its own tick, and every write since the read fell between the read and
+    // now: a stamp from a tick before the read to a tick after now may hide one, and the file is read again. One well
+    // ahead of the clock, of a file written while the clock was ahead, hides none until the clock comes near it.
+    return std::ranges::none_of(std::array{stamps.file, stamps.journal}, [&](const std::optional<Stamp>& stamp) {
+        return stamp && stamp->modified == stamp->changed && stamp->changed >= taken - TICK &&
+               stamp->changed <= now + TICK;
     });
 }
 
@@ -87,10 +90,11 @@ Store::File::Snapshot Store::File::Take() const {
 }
 
 bool Store::File::HasChanged() {
-    if (StampsNow() == _copied->stamps && _copied->AreStampsTrusted()) return false;
+    if (StampsNow() == _copied->stamps && _copied->AreStampsTrusted(Now())) return false;
     const Snapshot taken = Take();
     if (!taken.HoldsTheSameAs(*_copied)) return true;
-    // Still what was copied, as its stamps are now: once they are old enough, they tell without a read.
+    // Still what was copied, as its stamps are now: once no write since could have left them as they are, they tell
+    // without a read.
     _copied->stamps = taken.stamps;
     _copied->taken = taken.taken;
     return false;

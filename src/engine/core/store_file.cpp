@@ -179,7 +179,7 @@ void Store::File::LockFile() {
     // Opened to read, which a read-only mount allows too, and without waiting, which a fifo would. A new file is made
     // here, so that it is locked before another copy can reach it by another path.
     int file = open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0 && errno == ENOENT) file = open(_path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (file < 0 && errno == ENOENT) file = open(_path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     // What cannot be opened cannot be read or saved to either, and says why then.
     if (file < 0) return;
     struct stat status {};

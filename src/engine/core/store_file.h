@@ -83,7 +83,8 @@ private:
         std::string content;
         std::optional<std::string> journal;
         /// As they were just before the read, and when that was: a write within the same tick of the file system's
-        /// clock may leave them as they were, so those of a file last written within a tick of the read do not tell.
+        /// clock may leave them as they were, so those of a file last written within a tick of a write since the read
+        /// do not tell.
         Stamps stamps;
         std::int64_t taken = 0;
 
@@ -91,7 +92,8 @@ private:
             return device == other.device && inode == other.inode && content == other.content &&
                    journal == other.journal;
         }
-        bool AreStampsTrusted() const;
+        /// Whether stamps that are still these tell that nothing was written since the read, at `now`.
+        bool AreStampsTrusted(std::int64_t now) const;
     };
 
     void LockFolder();

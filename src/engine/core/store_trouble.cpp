@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 void Store::File::SaveBeside(std::string_view changed) {
     const auto make = [](const fs::path& name) {
-        const int made = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int made = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         return made >= 0 && close(made) == 0;
     };
     fs::path beside = TakeNameBeside(_path, SaveTrouble::Kind::KEPT_BESIDE, make);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/store_names.h"
+#include "engine/core/written_file.h"
 
 namespace tindrel {
 namespace {
@@ -137,13 +137,14 @@ bool TroublesBeside::Write() {
     // Put in place whole, or not at all, so that a game killed meanwhile leaves the record as it was.
     const fs::path record = Record();
     const fs::path written = record.string() + ".new";
-    std::ofstream stream(written, std::ios::binary | std::ios::trunc);
-    stream << content;
-    stream.close();
+    WrittenFile stream(written, WrittenFile::Opening::MAKE_NEW);
+    // What is at that name and is not a file of the game's own is left as it is.
+    const bool isOwn = stream.IsOpen();
+    const bool isWritten = stream.Append(content) && stream.Close();
     std::error_code error;
-    if (!stream.fail()) fs::rename(written, record, error);
-    if (stream.fail() || error) {
-        fs::remove(written, error);
+    if (isWritten) fs::rename(written, record, error);
+    if (!isWritten || error) {
+        if (isOwn) fs::remove(written, error);
         Log::Error(
             "Cannot record in {} which troubles with the saved game the player has read; they will be told again",
             record.string());

@@ -29,34 +29,51 @@ std::string LineOf(const Record& record) {
 
 void Journal::Append(const Record& record) {
     const std::string line = LineOf(record);
-    if (!_stream.is_open()) Open();
-    if (_size > 0 && _size + line.size() > _maxBytes) Rotate();
-
-    // Flushed at once, so that the last lines before a crash are there.
-    const bool isWritten = static_cast<bool>(_stream << line << std::flush);
-    if (isWritten) {
-        _size += line.size();
-    } else {
-        _stream.close();
-        if (!_isFailing) Log::Warning("Events cannot be written to {}", _file.string());
-    }
-    _isFailing = !isWritten;
+    if (!_open && !Open()) return;
+    if (_size > 0 && _size + line.size() > _maxBytes && !Rotate()) return;
+    // In one write, at once, so that the last lines before a crash are there.
+    if (!_open->Append(line)) return Failed(_open->Refusal());
+    _size += line.size();
+    _isFailing = false;
 }
 
-void Journal::Open() {
+bool Journal::Open() {
     std::error_code error;
     std::filesystem::create_directories(_file.parent_path(), error);
-    _stream.open(_file, std::ios::binary | std::ios::app);
-    _size = std::filesystem::file_size(_file, error);
-    if (error) _size = 0;
+    _open.emplace(_file, WrittenFile::Opening::ADD_TO);
+    // A game killed in a write, or an earlier version on a full disk, may have left a part of a line.
+    if (!_open->IsOpen() || !_open->EndAtWholeLine()) {
+        Failed(_open->Refusal());
+        return false;
+    }
+    _size = _open->Size();
+    return true;
 }
 
-void Journal::Rotate() {
-    _stream.close();
+bool Journal::Rotate() {
     std::error_code error;
     std::filesystem::rename(_file, std::filesystem::path(_file).concat(".1"), error);
-    _stream.open(_file, std::ios::binary | std::ios::trunc);
+    if (error) {
+        // It starts again where it is, so that the two never grow beyond twice the limit all the same.
+        if (!_open->Empty()) {
+            Failed(_open->Refusal());
+            return false;
+        }
+    } else {
+        _open.emplace(_file, WrittenFile::Opening::MAKE_NEW);
+        if (!_open->IsOpen()) {
+            Failed(_open->Refusal());
+            return false;
+        }
+    }
     _size = 0;
+    return true;
+}
+
+void Journal::Failed(const std::string& why) {
+    if (!_isFailing) Log::Warning("Events cannot be written to {}: {}", _file.string(), why);
+    _isFailing = true;
+    _open.reset();
 }
 
 }  // namespace tindrel

@@ -9,6 +9,7 @@
 #include "support/child_process.h"
 #include "support/engine_fixture.h"
 #include "support/full_disk.h"
+#include "support/obstacle.h"
 
 namespace tindrel {
 namespace {
@@ -224,6 +225,7 @@ TEST_F(StoreTest, AFileThatComesWhereNoneCouldBeReadIsNotWrittenOver) {
     }
     EXPECT_EQ(Store(file).GetInt("coins"), 900);
     EXPECT_EQ(Store(file.string() + ".kept-1").GetInt("coins"), 40);
+    EXPECT_EQ(fs::status(file.string() + ".kept-1").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(StoreTest, ASaveReplacedWhileItIsPlayedNeverMeetsThatPlay) {
@@ -438,6 +440,36 @@ TEST_F(StoreTest, WhatCannotBeRecordedAsReadIsToldAgain) {
     }
     EXPECT_THAT(UntoldIn(Store(file)), testing::ElementsAre("save.db.corrupt-1"));
     EXPECT_EQ(Logged("Cannot record"), 1);
+}
+
+TEST_F(StoreTest, WhatWasReadIsNeverRecordedThroughWhatIsNotAFileOfTheGamesOwn) {
+    SaveCoins(1);
+    Damage();
+    for (const Obstacle::Form form : Obstacle::FORMS) {
+        SCOPED_TRACE(Obstacle::NameOf(form));
+        log.clear();
+        const Obstacle obstacle(form, file.string() + ".told.new", folder.Path() / "theirs.txt");
+        {
+            Store launched(file);
+            launched.Told(launched.Troubles().front());
+            EXPECT_TRUE(launched.Commit());
+        }
+        EXPECT_EQ(obstacle.Harm(), "");
+        EXPECT_EQ(Logged("Cannot record"), 1);
+        EXPECT_THAT(UntoldIn(Store(file)), testing::ElementsAre("save.db.corrupt-1"));
+    }
+}
+
+TEST_F(StoreTest, ASaveAndItsJournalAreThePlayersAloneInAFolderOthersCanRead) {
+    fs::create_directories(file.parent_path());
+    fs::permissions(file.parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+    Store saved(file);
+    saved.SetInt("coins", 1);
+    ASSERT_TRUE(saved.Commit());
+    for (const fs::path& made : {file, fs::path(Journal(file))}) {
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_read | fs::perms::owner_write) << made;
+    }
 }
 
 /// What a save of an earlier game held of the file it had moved aside, and which of the files beside it are told.

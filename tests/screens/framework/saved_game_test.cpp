@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "app/app.h"
+#include "bench/dated_disk.h"
 #include "engine/core/assets.h"
 #include "engine/core/display.h"
 #include "engine/core/store.h"
@@ -717,6 +718,32 @@ TEST_F(SavedGameTest, AJournalDatedAheadIsReadOnceFromACopyYetARewriteOfItIsSeen
     });
     EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
     EXPECT_EQ(Store(File().string() + ".kept-1").GetInt(Configs::COIN), COINS + 100);
+}
+
+TEST_F(SavedGameTest, ASaveWrittenWhileTheClockWasAheadIsReadOnceFromACopy) {
+    constexpr std::time_t TWO_HOURS = 2 * 60 * 60;
+    SaveProgressWithAJournal();
+    // Copied to a disk as a machine whose clock runs two hours ahead writes it, or as this one did before its clock was
+    // set back: both times of the file and of its journal lie ahead.
+    CopySavedGame(File(), copy.Path());
+    const SharedWithChildren<std::atomic<bool>> cannotMount;
+
+    ChildProcess player([&] {
+        std::optional<DatedDisk> disk;
+        try {
+            disk.emplace(copy.Path(), data.Path(), std::time(nullptr) + TWO_HOURS);
+        } catch (const std::system_error&) {
+            *cannotMount = true;
+            return;
+        }
+        Opens reads(File().string() + "-wal");
+        Play();
+        Require(UserData::Coin() == COINS + 100 && ShowsNotSaving(), "the save is not played from a copy");
+        Run("wait 10");
+        Require(reads.Count() == 1, fmt::format("the journal was read {} times", reads.Count()));
+    });
+    EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
+    if (*cannotMount) GTEST_SKIP() << "No disk can be mounted here";
 }
 
 /// Mounts a small file system of its own at the folder, for the calling process and its children alone.
