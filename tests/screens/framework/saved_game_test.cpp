@@ -468,6 +468,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FolderName{"LongerThanALine", std::string(89, 'a'), std::string(89, 'a')},
                     FolderName{"InEveryAlphabet", "Сохранения/Παιχνίδια/שמירות/セーブ日記/🎮😀",
                                "Сохранения/Παιχνίδια/שמירות/セーブ日記/🎮😀"},
+                    FolderName{"InKoreanDevanagariThaiAndArabic", "저장된 게임/सहेजें/บันทึกเกม/حفظ اللعبة",
+                               "저장된 게임/सहेजें/บันทึกเกม/حفظ اللعبة"},
                     FolderName{"WithALineFeedAndATab", "two\nlines\tand a tab", "two\\nlines\\tand a tab"},
                     FolderName{"FourHundredBytes", std::string(190, 'a') + '/' + std::string(190, 'b'), std::nullopt},
                     FolderName{"FourHundredBytesOfJapanese", std::string(130, 'a') + '/' + Repeated("セーブ", 25),
