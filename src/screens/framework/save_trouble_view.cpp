@@ -15,26 +15,6 @@ namespace {
 
 constexpr std::string_view ELLIPSIS = "…";
 
-/// With each control character written out, so that a line feed or a tab in a name is seen and breaks nothing.
-std::string Visible(std::string_view path) {
-    std::string visible;
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            visible += "\\n";
-        } else if (c == '\t') {
-            visible += "\\t";
-        } else if (c == '\r') {
-            visible += "\\r";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            visible += fmt::format("\\x{:02X}", byte);
-        } else {
-            visible += c;
-        }
-    }
-    return visible;
-}
-
 /// The text's characters, each whole in its bytes.
 std::vector<std::string_view> Characters(std::string_view text) {
     std::vector<std::string_view> characters;
@@ -77,7 +57,7 @@ std::size_t LineCount(std::string_view text) {
 /// The path as `BreakIntoLines` gives it, so that the label keeps its size. Past `lines` lines, as much of its start
 /// and of its end as fit about an ellipsis, and the whole of it in the log.
 std::string BreakPath(const std::string& path, float width, std::size_t lines) {
-    const std::string visible = Visible(path);
+    const std::string visible = WrittenOut(path);
     std::string broken = BreakIntoLines(visible, width);
     if (LineCount(broken) <= lines) return broken;
 

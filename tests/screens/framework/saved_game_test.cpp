@@ -471,6 +471,22 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderName{"InKoreanDevanagariThaiAndArabic", "저장된 게임/सहेजें/บันทึกเกม/حفظ اللعبة",
                                "저장된 게임/सहेजें/บันทึกเกม/حفظ اللعبة"},
                     FolderName{"WithALineFeedAndATab", "two\nlines\tand a tab", "two\\nlines\\tand a tab"},
+                    // What shows nothing of its own is written out, so that the name shown is the name on disk.
+                    FolderName{"WithControlsOfBothRanges",
+                               "a\x01"
+                               "b\x7F"
+                               "c\u0085"
+                               "d\u009B",
+                               "a\\x01b\\x7Fc\\u0085d\\u009B"},
+                    FolderName{"WithFormats", "zero\u200Bwidth\u200Djoined\uFEFF\U000E0041",
+                               "zero\\u200Bwidth\\u200Djoined\\uFEFF\\U000E0041"},
+                    FolderName{"WithDirectionControls", "save\u202Egpj.exe\u200E\u2067x\u2069\u061C",
+                               "save\\u202Egpj.exe\\u200E\\u2067x\\u2069\\u061C"},
+                    FolderName{"WithSeparatorsAndOtherSpaces", "line\u2028para\u2029no\u00A0break\u3000",
+                               "line\\u2028para\\u2029no\\u00A0break\\u3000"},
+                    FolderName{"WithFillersSelectorsAndPrivateUse", "\u3164\u115F\u2764\uFE0F\uE000",
+                               "\\u3164\\u115F\u2764\\uFE0F\\uE000"},
+                    FolderName{"WithBytesThatAreNotUtf8", "bad\xFF\xC3(", "bad\\xFF\\xC3("},
                     FolderName{"FourHundredBytes", std::string(190, 'a') + '/' + std::string(190, 'b'), std::nullopt},
                     FolderName{"FourHundredBytesOfJapanese", std::string(130, 'a') + '/' + Repeated("セーブ", 25),
                                std::nullopt}),
