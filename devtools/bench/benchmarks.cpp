@@ -164,7 +164,7 @@ void OpeningASaveWithCopiesBeside(State& state, int copies, bool isRead) {
         told = launched.Troubles().size();
     }
     state.counters["troubles"] = static_cast<double>(told);
-    state.SetLabel("budget: as with none beside");
+    state.SetLabel("budget: 10 ms");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TroublesBeside::TroublesBeside(fs::path save) : _save(std::move(save)) {
     std::error_code error;
     _isRecorded = fs::symlink_status(Record(), error).type() != fs::file_type::not_found;
 
-    // Each folder is read once, however many files it holds: the launch costs the same whatever lies there.
+    // Each folder is read once, and no file in it is looked at again, however many it holds.
     std::unordered_set<std::string> there;
     bool isListed = true;
     for (const fs::path& name : Names()) {
@@ -91,16 +91,16 @@ TroublesBeside::TroublesBeside(fs::path save) : _save(std::move(save)) {
         }
     }
     std::ranges::sort(_found, [](const Found& one, const Found& other) {
-        return std::tie(one.kind, one.number, one.entry) < std::tie(other.kind, other.number, other.entry);
+        return std::tie(one.kind, one.number, one.name) < std::tie(other.kind, other.number, other.name);
     });
 
     std::istringstream lines(ReadFile(Record()).value_or(""));
     bool isStale = false;
     for (std::string entry; std::getline(lines, entry);) {
-        const bool isKnown = there.contains(entry) || (isListed && entry.find('/') == std::string::npos);
-        const bool isThere =
-            !entry.empty() &&
-            (isKnown ? there.contains(entry) : fs::exists(fs::symlink_status(_save.parent_path() / entry, error)));
+        // What the folders' listings cannot tell of is looked for: a file elsewhere, or any where a folder was unread.
+        const bool isLookedFor = !entry.empty() && (!isListed || entry.find('/') != std::string::npos);
+        const bool isThere = there.contains(entry) ||
+                             (isLookedFor && fs::exists(fs::symlink_status(_save.parent_path() / entry, error)));
         if (isThere) {
             _told.insert(std::move(entry));
         } else {
