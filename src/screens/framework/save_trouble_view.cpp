@@ -115,7 +115,7 @@ std::string SaveTroubleView::TextOf(SaveTrouble::Kind kind, std::size_t count) {
         case SaveTrouble::Kind::KEPT_BESIDE:
             return fmt::format(
                 "Your saved game was changed elsewhere while you played, {} times, so it is left as it "
-                "is. What you played each time is kept beside it, the newest as:",
+                "is. Your play is kept beside it, the newest as:",
                 count);
         case SaveTrouble::Kind::JOURNAL_ASIDE:
             return fmt::format(
@@ -124,8 +124,8 @@ std::string SaveTroubleView::TextOf(SaveTrouble::Kind kind, std::size_t count) {
                 count);
         case SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY:
             return fmt::format(
-                "Your saved game was found damaged {} times while you played, and each time your play "
-                "went on in a new file. The damaged ones are kept beside it, the newest as:",
+                "Your saved game was found damaged {} times while you played, and your play went on in "
+                "a new file. The damaged ones are kept, the newest as:",
                 count);
     }
     return {};
