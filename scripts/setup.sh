@@ -28,8 +28,8 @@ as_root=()
 if ((EUID != 0)); then
   if ! command -v sudo >/dev/null; then
     cat >&2 <<END
-Installing ${missing[*]} needs root, or sudo, which this system does not have. As root, run
-    apt-get install --no-install-recommends ${missing[*]}
+Installing the packages that this needs takes root, or sudo, which this system does not have. As root, run
+    apt-get update && apt-get install --no-install-recommends ${missing[*]}
 then run this again.
 END
     exit 1

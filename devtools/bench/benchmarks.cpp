@@ -1,16 +1,20 @@
 #include "bench/benchmarks.h"
 
+#include <filesystem>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 #include <benchmark/benchmark.h>
 
+#include "app/app.h"
 #include "bench/allocations.h"
 #include "bench/firefight.h"
 #include "bench/saved_game_folder.h"
 #include "bench/stopwatch.h"
 #include "drive/script.h"
+#include "engine/core/store.h"
 #include "engine/host/offscreen.h"
 #include "gameplay/belt/spline_movement_manager.h"
 #include "gameplay/board/grid_controller.h"
@@ -30,6 +34,7 @@ constexpr int LEVEL_LOADS = 100;
 constexpr int FRAMES_BEFORE_A_POPUP = 100;
 constexpr int FRAMES_OF_A_POPUP = 90;
 constexpr int FRAMES_AT_HOME = 4 * 60 * 60;  // Four minutes at 60 frames a second.
+constexpr int FILES_BESIDE = 5000;
 
 void FrameWithoutDrawing(State& state) {
     Firefight fight;
@@ -150,6 +155,27 @@ void IdleHomeFrame(State& state, SavedGameFolder::Kind kind) {
     state.SetLabel(isCopied ? "budget: as IdleHomeFrame" : "budget: 50 us");
 }
 
+/// Opening the saved game, and finding what to tell of, where earlier launches left that many copies of it beside it,
+/// none of them read of yet or all of them.
+void OpeningASaveWithCopiesBeside(State& state, int copies, bool isRead) {
+    const SavedGameFolder folder(SavedGameFolder::Kind::WRITABLE);
+    const std::filesystem::path file = App::StoreFileIn(folder.Path());
+    for (int number = 1; number <= copies; ++number) {
+        std::filesystem::copy_file(file, fmt::format("{}.kept-{}", file.string(), number));
+    }
+    if (isRead) {
+        Store launched(file);
+        launched.Told(launched.Troubles());
+    }
+    std::size_t told = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Store launched(file);
+        told = launched.Troubles().size();
+    }
+    state.counters["troubles"] = static_cast<double>(told);
+    state.SetLabel("budget: 10 ms");
+}
+
 }  // namespace
 
 void RegisterBenchmarks() {
@@ -165,6 +191,12 @@ void RegisterBenchmarks() {
          {std::pair{"IdleHomeFrame", Kind::WRITABLE}, std::pair{"IdleHomeFrameFromACopy", Kind::READ_ONLY},
           std::pair{"IdleHomeFrameFromACopyDatedAhead", Kind::DATED_AHEAD}}) {
         RegisterBenchmark(name, IdleHomeFrame, kind)->Iterations(FRAMES_AT_HOME)->Unit(kMicrosecond);
+    }
+
+    for (const auto& [name, copies, isRead] :
+         {std::tuple("OpeningASave", 0, false), std::tuple("OpeningASaveWithCopiesBeside", FILES_BESIDE, false),
+          std::tuple("OpeningASaveWithCopiesBesideRead", FILES_BESIDE, true)}) {
+        RegisterBenchmark(name, OpeningASaveWithCopiesBeside, copies, isRead)->Unit(kMillisecond);
     }
 
     // The software driver draws on threads of its own, so the processor time of the whole process is counted.

@@ -43,8 +43,30 @@ TEST_F(InstallTest, APlayerWithoutRootOrSudoIsToldHowToInstallByHand) {
     if (!std::filesystem::exists("/usr/bin/apt-get")) GTEST_SKIP() << "Not a Debian system";
     constexpr std::string_view MISSING = "tindrel-no-such-package";
     EXPECT_EQ(Install(MISSING, {"dirname", "grep", "dpkg-query", "apt-get", "cat"}), EXIT_FAILURE);
-    EXPECT_THAT(Read("err"), HasSubstr("needs root, or sudo"));
-    EXPECT_THAT(Read("err"), HasSubstr(fmt::format("    apt-get install --no-install-recommends {}\n", MISSING)));
+    const std::string told = Read("err");
+    // The reason comes first, and the command works on a machine whose package lists are still empty.
+    EXPECT_THAT(told.substr(0, told.find('\n')),
+                testing::AllOf(HasSubstr("takes root, or sudo"), testing::Not(HasSubstr(MISSING))));
+    EXPECT_THAT(
+        told, HasSubstr(fmt::format("\n    apt-get update && apt-get install --no-install-recommends {}\n", MISSING)));
+}
+
+TEST_F(InstallTest, PlayAnswersHelpAndVersionAtOnceInTheGamesOwnWords) {
+    // A fresh clone, from which nothing has been built, nor could be.
+    const std::filesystem::path clone = folder.Path() / "clone";
+    create_directory(clone);
+    for (const char* file : {"play.sh", "CMakeLists.txt"}) {
+        copy_file(std::filesystem::path(TINDREL_TEST_DIR) / ".." / file, clone / file);
+    }
+    for (const char* asked : {"--help", "--version"}) {
+        SCOPED_TRACE(asked);
+        ASSERT_EQ(Run(Built("tindrel"), asked), EXIT_SUCCESS);
+        const std::string game = Read("out");
+        EXPECT_EQ(Run(clone / "play.sh", asked), EXIT_SUCCESS) << Read("err");
+        EXPECT_EQ(Read("out"), game);
+        EXPECT_EQ(Read("err"), "");
+        EXPECT_FALSE(std::filesystem::exists(clone / "build"));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "engine/core/store.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <system_error>
 #include <utility>
+
+#include <sys/stat.h>
 
 #include "engine/core/store_file.h"
 #include "engine/core/troubles_beside.h"
@@ -59,18 +63,46 @@ bool Store::Commit() {
     return _isSaving;
 }
 
-void Store::Told(const SaveTrouble& trouble) {
-    if (_beside && !trouble.kept.empty()) _beside->Told({trouble.kept});
-    // Last, since it may be one of them.
-    std::erase(_troubles, trouble);
+std::vector<SaveTrouble> Store::TroublesOfAKind() const {
+    std::vector<std::pair<std::int64_t, SaveTrouble>> dated;
+    for (const SaveTrouble& trouble : _troubles) {
+        if (trouble.kind != _troubles.front().kind) continue;
+        // The time of a file's change, which a rename sets as well as a write. One that has gone tells nothing.
+        struct stat status {};
+        std::int64_t changed = std::numeric_limits<std::int64_t>::max();
+        if (!trouble.kept.empty()) {
+            changed = lstat(trouble.kept.c_str(), &status) != 0
+                          ? 0
+                          : std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec;
+        }
+        dated.emplace_back(changed, trouble);
+    }
+    std::ranges::stable_sort(dated, {}, &std::pair<std::int64_t, SaveTrouble>::first);
+    std::vector<SaveTrouble> ofAKind;
+    ofAKind.reserve(dated.size());
+    for (auto& [changed, trouble] : dated) ofAKind.push_back(std::move(trouble));
+    return ofAKind;
+}
+
+void Store::Told(std::span<const SaveTrouble> troubles) {
+    // Copied, since they may be among those erased.
+    const std::vector<SaveTrouble> told(troubles.begin(), troubles.end());
+    std::vector<std::filesystem::path> files;
+    for (const SaveTrouble& trouble : told) {
+        if (!trouble.kept.empty() && _kept.erase(trouble.kept.native()) > 0) files.push_back(trouble.kept);
+    }
+    if (_beside && !files.empty()) _beside->Told(files);
+    std::erase_if(_troubles, [&](const SaveTrouble& trouble) {
+        return trouble.kept.empty() ? std::ranges::find(told, trouble) != told.end()
+                                    : !_kept.contains(trouble.kept.native());
+    });
 }
 
 void Store::Keep(SaveTrouble trouble) {
     // A file is one trouble, whether it was just made or found beside the save.
-    const auto isSame = [&trouble](const SaveTrouble& kept) {
-        return trouble.kept.empty() ? kept == trouble : kept.kept == trouble.kept;
-    };
-    if (std::ranges::none_of(_troubles, isSame)) _troubles.push_back(std::move(trouble));
+    const bool isKnown = trouble.kept.empty() ? std::ranges::find(_troubles, trouble) != _troubles.end()
+                                              : !_kept.insert(trouble.kept.native()).second;
+    if (!isKnown) _troubles.push_back(std::move(trouble));
 }
 
 }  // namespace tindrel

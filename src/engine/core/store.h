@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct SaveTrouble {
         LEFT_ALONE,     ///< It could not be read, and was left as it was. Play starts afresh, and is not saved.
         KEPT_BESIDE,    ///< It changed, or another file came to its path, while it was played: play is saved to `kept`.
         JOURNAL_ASIDE,  ///< A journal beside it was another copy's, and was moved to `kept` instead of being applied.
+        /// A save found it corrupt while it was played, and it was moved to `kept`. Play goes on in a new file at its
+        /// path, which the next save writes whole.
+        MOVED_ASIDE_IN_PLAY,
     };
 
     Kind kind;
@@ -87,13 +91,19 @@ public:
     /// file beside such a save has been told of.
     static constexpr std::string_view UNTOLD_TROUBLE = "SaveTroubleUntold";
 
-    /// Every trouble with the file that the player has not been told of, to be told one after another: those of this
-    /// launch first, then the files that earlier ones made beside it.
+    /// Every trouble with the file that the player has not been told of: those of this launch first, then the files
+    /// that earlier ones made beside it.
     const std::vector<SaveTrouble>& Troubles() const { return _troubles; }
 
-    /// The player has read of it, so it is not told again, at this launch or at the next ones. Where that cannot be
-    /// recorded, the next launch tells it again.
-    void Told(const SaveTrouble& trouble);
+    /// Those of `Troubles` that are of the first one's kind, to be told together, the newest last: the one whose file
+    /// was made or changed last, and among those of one moment, the last in `Troubles`. A trouble that made no file
+    /// befell this launch, and is newer than any file.
+    std::vector<SaveTrouble> TroublesOfAKind() const;
+
+    /// The player has read of them, so they are not told again, at this launch or at the next ones. Where that cannot
+    /// be recorded, the next launch tells them again.
+    void Told(std::span<const SaveTrouble> troubles);
+    void Told(const SaveTrouble& trouble) { Told(std::span(&trouble, 1)); }
 
 private:
     class File;
@@ -113,6 +123,7 @@ private:
     std::unique_ptr<TroublesBeside> _beside;
     bool _isSaving = true;
     std::vector<SaveTrouble> _troubles;
+    std::set<std::string, std::less<>> _kept;  ///< The files that `_troubles` name.
 };
 
 /// Makes a store that of the running game. The store itself may outlast the game, to be launched on again.

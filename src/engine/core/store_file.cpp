@@ -148,7 +148,9 @@ bool Store::File::Save(const Values& values, const Keys& changed) {
         // Until a save goes through, each one looks again at what it would save to.
         if (_copied) Rewind();
         if (error.IsCorruption()) {
-            MoveAside(error.what());
+            // The play goes on in a new file, which the next save makes and writes whole.
+            const SaveTrouble::Kind kind = SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY;
+            if (std::optional<fs::path> aside = MoveAside(error.what(), kind)) Tell(kind, *aside);
         } else if (!std::exchange(_failing, true)) {
             Log::Error("Cannot save the game to {}: {}; will keep trying", _path.string(), error.what());
         }

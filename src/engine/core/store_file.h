@@ -146,8 +146,9 @@ private:
     /// Checks the whole file, and reads the table where there is one.
     static Values ReadAll(sqlite3* database, bool hasTable = true);
     void WriteAll(const Values& values, const Keys& changed);
-    /// Where the corrupt file has gone; nothing when it cannot be moved, and is then left alone.
-    std::optional<std::filesystem::path> MoveAside(std::string_view reason);
+    /// Where the corrupt file has gone, named as that kind; nothing when it cannot be moved, and is then left alone.
+    std::optional<std::filesystem::path> MoveAside(std::string_view reason,
+                                                   SaveTrouble::Kind kind = SaveTrouble::Kind::MOVED_ASIDE);
     void Tell(SaveTrouble::Kind kind, const std::filesystem::path& kept = {});
 
     std::filesystem::path _path;

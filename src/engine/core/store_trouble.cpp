@@ -40,7 +40,7 @@ void Store::File::SetJournalAside() {
     Tell(SaveTrouble::Kind::JOURNAL_ASIDE, aside);
 }
 
-std::optional<fs::path> Store::File::MoveAside(std::string_view reason) {
+std::optional<fs::path> Store::File::MoveAside(std::string_view reason, SaveTrouble::Kind kind) {
     std::error_code ignored;
     // Both the file and its journal are kept as they were found.
     Disconnect(true);
@@ -49,8 +49,8 @@ std::optional<fs::path> Store::File::MoveAside(std::string_view reason) {
     _blank = true;
 
     try {
-        const fs::path aside = TakeNameBeside(_path, SaveTrouble::Kind::MOVED_ASIDE,
-                                              [this](const fs::path& name) { return RenameToFree(_path, name); });
+        const fs::path aside =
+            TakeNameBeside(_path, kind, [this](const fs::path& name) { return RenameToFree(_path, name); });
         if (!RenameToFree(Journal(_path), Journal(aside)) && errno != ENOENT) {
             // A new file would take it for its own.
             Log::Error("Cannot move the corrupt saved game's journal: {}", std::strerror(errno));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/assets.h"
@@ -59,10 +60,47 @@ std::optional<std::pair<Step, std::size_t>> LastStepOf(std::string_view steps) {
 TroublesBeside::TroublesBeside(fs::path save) : _save(std::move(save)) {
     std::error_code error;
     _isRecorded = fs::symlink_status(Record(), error).type() != fs::file_type::not_found;
+
+    // Each folder is read once, and no file in it is looked at again, however many it holds.
+    std::unordered_set<std::string> there;
+    bool isListed = true;
+    for (const fs::path& name : Names()) {
+        _folders.push_back(name.parent_path());
+        const bool isSaveFolder = _folders.back() == _save.parent_path();
+        const std::string prefix = name.filename().string() + '.';
+        error.clear();
+        for (fs::directory_iterator file(_folders.back(), error), end; !error && file != end; file.increment(error)) {
+            std::string made = file->path().filename().string();
+            if (!made.starts_with(prefix)) continue;
+            std::string entry = isSaveFolder ? made : file->path().string();
+            if (const auto last = LastStepOf(std::string_view(made).substr(prefix.size()))) {
+                // The file it came from is named by the steps before its own.
+                const std::size_t from = prefix.size() + last->second - 1;
+                _found.push_back({.kind = last->first.kind,
+                                  .number = last->first.number,
+                                  .entry = entry,
+                                  .name = std::move(made),
+                                  .from = from,
+                                  .folder = _folders.size() - 1});
+            }
+            there.insert(std::move(entry));
+        }
+        if (error) {
+            isListed = false;
+            Log::Warning("Cannot look for the files beside the saved game {}: {}", name.string(), error.message());
+        }
+    }
+    std::ranges::sort(_found, [](const Found& one, const Found& other) {
+        return std::tie(one.kind, one.number, one.name) < std::tie(other.kind, other.number, other.name);
+    });
+
     std::istringstream lines(ReadFile(Record()).value_or(""));
     bool isStale = false;
     for (std::string entry; std::getline(lines, entry);) {
-        const bool isThere = !entry.empty() && fs::exists(fs::symlink_status(_save.parent_path() / entry, error));
+        // What the folders' listings cannot tell of is looked for: a file elsewhere, or any where a folder was unread.
+        const bool isLookedFor = !entry.empty() && (!isListed || entry.find('/') != std::string::npos);
+        const bool isThere = there.contains(entry) ||
+                             (isLookedFor && fs::exists(fs::symlink_status(_save.parent_path() / entry, error)));
         if (isThere) {
             _told.insert(std::move(entry));
         } else {
@@ -73,31 +111,13 @@ TroublesBeside::TroublesBeside(fs::path save) : _save(std::move(save)) {
 }
 
 std::vector<SaveTrouble> TroublesBeside::Untold() const {
-    std::vector<std::pair<Step, SaveTrouble>> found;
-    std::error_code error;
-    for (const fs::path& save : Names()) {
-        const fs::path folder = save.parent_path();
-        const std::string prefix = save.filename().string() + '.';
-        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-            const std::string name = entry->path().filename().string();
-            if (!name.starts_with(prefix) || _told.contains(EntryOf(folder / name))) continue;
-            const auto last = LastStepOf(std::string_view(name).substr(prefix.size()));
-            if (!last) continue;
-            // The file it came from is named by the steps before its own.
-            const std::string from = name.substr(0, prefix.size() + last->second - 1);
-            found.emplace_back(last->first,
-                               SaveTrouble{.kind = last->first.kind, .file = folder / from, .kept = folder / name});
-        }
-        if (error)
-            Log::Warning("Cannot look for the files beside the saved game {}: {}", save.string(), error.message());
-    }
-
-    std::ranges::sort(found, {}, [](const auto& entry) {
-        return std::tuple(entry.first.kind, entry.first.number, entry.second.kept.filename().string());
-    });
     std::vector<SaveTrouble> untold;
-    untold.reserve(found.size());
-    for (auto& [step, trouble] : found) untold.push_back(std::move(trouble));
+    for (const Found& found : _found) {
+        if (_told.contains(found.entry)) continue;
+        const fs::path& folder = _folders[found.folder];
+        untold.push_back(
+            {.kind = found.kind, .file = folder / found.name.substr(0, found.from), .kept = folder / found.name});
+    }
     return untold;
 }
 

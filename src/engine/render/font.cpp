@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <mutex>
 
 #include <SDL_ttf.h>
@@ -19,6 +20,12 @@ constexpr std::string_view FONT_FILE = "fonts/Dosis-ExtraBold.otf";
 
 /// SDL2_ttf measures in whole pixels, so it is asked about very large letters.
 constexpr int MEASURING_EM = 1000;
+
+/// The mark of a character that no typeface has: an empty box as tall as a capital, which no one takes for a letter.
+/// In ems.
+constexpr float BOX_WIDTH = 0.5f;
+constexpr float BOX_STROKE = 0.07f;
+constexpr float BOX_SIDE_BEARING = 0.08f;
 
 const PerRun<Font> FONT;
 
@@ -51,6 +58,20 @@ Font::Glyph Trimmed(const Font::Glyph& glyph) {
     Bitmap inked(last - first + 1);
     for (int y = 0; y < inked.size.y; ++y) std::copy_n(&whole.At(first.x, first.y + y), inked.size.x, &inked.At(0, y));
     return {std::move(inked), glyph.corner + glm::ivec2(first.x, -first.y)};
+}
+
+Font::Glyph Box() {
+    const auto pixels = [](float ems) { return static_cast<int>(std::lround(ems * Font::GLYPH_EM)); };
+    const glm::ivec2 size(pixels(BOX_WIDTH), pixels(Font::CAP_HEIGHT));
+    const int stroke = std::max(pixels(BOX_STROKE), 1);
+    Bitmap box(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const bool isSide = x < stroke || x >= size.x - stroke || y < stroke || y >= size.y - stroke;
+            if (isSide) box.At(x, y) = Bitmap::Pixel(255);
+        }
+    }
+    return {std::move(box), {pixels(BOX_SIDE_BEARING), size.y}};
 }
 
 }  // namespace
@@ -111,7 +132,7 @@ float Font::Advance(char32_t code, char32_t next) {
 
 float Font::Measure(char32_t code, char32_t next) {
     const Face* face = FaceOf(code);
-    if (!face) face = _own.get();
+    if (!face) return BOX_WIDTH + 2 * BOX_SIDE_BEARING;
     if (!face->forMeasuring) return 0;
     // Letters of two typefaces have no kerning between them.
     if (next && FaceOf(next) != face) next = 0;
@@ -128,7 +149,8 @@ float Font::Measure(char32_t code, char32_t next) {
 
 Font::Glyph Font::Draw(char32_t code) {
     const Face* face = FaceOf(code);
-    TTF_Font* font = (face ? face : _own.get())->forDrawing;
+    if (!face) return Box();
+    TTF_Font* font = face->forDrawing;
     int left = 0;
     int top = 0;
     if (!font || TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr) != 0) return {};

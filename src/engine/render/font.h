@@ -14,7 +14,8 @@ struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name, 
 namespace tindrel {
 
 /// The game's typeface, measured in ems. A character that it lacks is measured and drawn from the machine's typeface
-/// that has it, at the same size and on the same baseline; one that no typeface has is the game's replacement. Each run
+/// that has it, at the same size and on the same baseline; one that no typeface has is an empty box, as tall as a
+/// capital, that no one takes for a letter. Each run
 /// opens its own, so games on other threads share nothing. When the game's file is missing, that is logged and every
 /// glyph is empty.
 class Font {
@@ -42,7 +43,7 @@ public:
 
     Glyph Draw(char32_t code);
 
-    /// Whether a typeface, the game's or the machine's, has a glyph for `code`, which is then not the replacement.
+    /// Whether a typeface, the game's or the machine's, has a glyph for `code`, which is then not the box.
     bool HasGlyph(char32_t code) { return FaceOf(code) != nullptr; }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
 #include <utf8proc.h>
 
 #include "engine/render/font.h"
@@ -115,7 +116,55 @@ float LineStart(Align align, float lineWidth, float blockWidth) {
     return align == Align::RIGHT ? blockWidth / 2 - lineWidth : -lineWidth / 2;
 }
 
+/// Whether the character shows nothing of its own.
+bool IsUnseen(char32_t code) {
+    const utf8proc_property_t* property = utf8proc_get_property(static_cast<utf8proc_int32_t>(code));
+    switch (property->category) {
+        case UTF8PROC_CATEGORY_CC:
+        case UTF8PROC_CATEGORY_CF:
+        case UTF8PROC_CATEGORY_CS:
+        case UTF8PROC_CATEGORY_CO:
+        case UTF8PROC_CATEGORY_CN:
+        case UTF8PROC_CATEGORY_ZL:
+        case UTF8PROC_CATEGORY_ZP: return true;
+        case UTF8PROC_CATEGORY_ZS: return code != U' ';
+        default:
+            // Fillers and selectors of variants, which are letters and marks that draw nothing.
+            return property->ignorable;
+    }
+}
+
 }  // namespace
+
+std::string WrittenOut(std::string_view text) {
+    std::string written;
+    while (!text.empty()) {
+        utf8proc_int32_t code = 0;
+        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                             static_cast<utf8proc_ssize_t>(text.size()), &code);
+        if (length <= 0) {
+            written += fmt::format("\\x{:02X}", static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
+        const auto character = static_cast<char32_t>(code);
+        if (character == U'\n') {
+            written += "\\n";
+        } else if (character == U'\t') {
+            written += "\\t";
+        } else if (character == U'\r') {
+            written += "\\r";
+        } else if (!IsUnseen(character)) {
+            written += text.substr(0, static_cast<std::size_t>(length));
+        } else if (character < 0x80) {
+            written += fmt::format("\\x{:02X}", code);
+        } else {
+            written += character <= 0xFFFF ? fmt::format("\\u{:04X}", code) : fmt::format("\\U{:08X}", code);
+        }
+        text.remove_prefix(static_cast<std::size_t>(length));
+    }
+    return written;
+}
 
 TextLayout LayOutText(std::string_view text, Align align, float wrapWidth) {
     const std::u32string codes = Decode(text);

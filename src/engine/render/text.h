@@ -2,6 +2,7 @@
 
 /// Text in the game's one typeface. Laying it out needs no renderer.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +37,12 @@ struct TextLayout {
 
 /// Breaks the UTF-8 text at line feeds and, when `wrapWidth` (ems) is above 0, between words that would go past it.
 TextLayout LayOutText(std::string_view text, Align align, float wrapWidth = 0);
+
+/// The text with every character that shows nothing of its own written out, so that what is drawn tells exactly what
+/// the text holds: controls, formats such as a zero-width space or a mark of direction, separators of lines and of
+/// paragraphs, spaces other than the plain one, and characters that are private, unassigned or ignored in display.
+/// Line feeds, tabs and returns read `\n`, `\t` and `\r`, the other controls below 128 as `\x1B`, and the rest as
+/// `\u200B` or `\U000E0001`; a byte that is not UTF-8 reads as `\xFF`.
+std::string WrittenOut(std::string_view text);
 
 }  // namespace tindrel

@@ -24,8 +24,8 @@ void SaveNotice::OnUpdate() {
     const Store& store = Store::Get();
     const bool isSaving = store.IsSaving();
     if (std::exchange(_isSaving, isSaving) != isSaving) Show(isSaving);
-    // One after another, and again after a relaunch, until each has been read.
-    if (!store.Troubles().empty() && !_parts.trouble->Self().IsActive()) _parts.trouble->Tell(store.Troubles().front());
+    // A kind at a time, and again after a relaunch, until each has been read.
+    if (!store.Troubles().empty() && !_parts.trouble->Self().IsActive()) _parts.trouble->Tell(store.TroublesOfAKind());
     // Half hidden behind the dialog, it would only look out of place.
     _parts.place->SetActive(!_parts.trouble->Self().IsActive());
 }

@@ -15,26 +15,6 @@ namespace {
 
 constexpr std::string_view ELLIPSIS = "…";
 
-/// With each control character written out, so that a line feed or a tab in a name is seen and breaks nothing.
-std::string Visible(std::string_view path) {
-    std::string visible;
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            visible += "\\n";
-        } else if (c == '\t') {
-            visible += "\\t";
-        } else if (c == '\r') {
-            visible += "\\r";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            visible += fmt::format("\\x{:02X}", byte);
-        } else {
-            visible += c;
-        }
-    }
-    return visible;
-}
-
 /// The text's characters, each whole in its bytes.
 std::vector<std::string_view> Characters(std::string_view text) {
     std::vector<std::string_view> characters;
@@ -77,7 +57,7 @@ std::size_t LineCount(std::string_view text) {
 /// The path as `BreakIntoLines` gives it, so that the label keeps its size. Past `lines` lines, as much of its start
 /// and of its end as fit about an ellipsis, and the whole of it in the log.
 std::string BreakPath(const std::string& path, float width, std::size_t lines) {
-    const std::string visible = Visible(path);
+    const std::string visible = WrittenOut(path);
     std::string broken = BreakIntoLines(visible, width);
     if (LineCount(broken) <= lines) return broken;
 
@@ -102,26 +82,60 @@ std::string BreakPath(const std::string& path, float width, std::size_t lines) {
 
 }  // namespace
 
-std::string_view SaveTroubleView::TextOf(SaveTrouble::Kind kind) {
+std::string SaveTroubleView::TextOf(SaveTrouble::Kind kind, std::size_t count) {
+    if (count == 1) {
+        switch (kind) {
+            case SaveTrouble::Kind::MOVED_ASIDE:
+                return "Your saved game could not be read, so a new game has started. The old one is kept as:";
+            case SaveTrouble::Kind::LEFT_ALONE:
+                return "Your saved game could not be read, so a new game has started, which cannot be saved. The old "
+                       "one is left untouched:";
+            case SaveTrouble::Kind::KEPT_BESIDE:
+                return "Your saved game was changed elsewhere while you played, so it is left as it is. What you "
+                       "played here is kept as:";
+            case SaveTrouble::Kind::JOURNAL_ASIDE:
+                return "Your saved game came with changes from another copy of it, which are left out. They are kept "
+                       "as:";
+            case SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY:
+                return "Your saved game was found damaged while you played, so it was set aside, and your play goes "
+                       "on in a new file. The damaged one is kept as:";
+        }
+    }
     switch (kind) {
         case SaveTrouble::Kind::MOVED_ASIDE:
-            return "Your saved game could not be read, so a new game has started. The old one is kept as:";
+            return fmt::format(
+                "Your saved game could not be read {} times, and each time a new game started. The old "
+                "ones are kept beside it, the newest as:",
+                count);
         case SaveTrouble::Kind::LEFT_ALONE:
-            return "Your saved game could not be read, so a new game has started, which cannot be saved. The old one "
-                   "is left untouched:";
+            return fmt::format(
+                "{} of your saved games could not be read, so a new game has started, which cannot be "
+                "saved. They are left untouched, the newest at:",
+                count);
         case SaveTrouble::Kind::KEPT_BESIDE:
-            return "Your saved game was changed elsewhere while you played, so it is left as it is. What you played "
-                   "here is kept as:";
+            return fmt::format(
+                "Your saved game was changed elsewhere while you played, {} times, so it is left as it "
+                "is. Your play is kept beside it, the newest as:",
+                count);
         case SaveTrouble::Kind::JOURNAL_ASIDE:
-            return "Your saved game came with changes from another copy of it, which are left out. They are kept as:";
+            return fmt::format(
+                "Your saved game came with changes from other copies of it {} times, which are left "
+                "out. They are kept beside it, the newest as:",
+                count);
+        case SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY:
+            return fmt::format(
+                "Your saved game was found damaged {} times while you played, and your play went on in "
+                "a new file. The damaged ones are kept, the newest as:",
+                count);
     }
     return {};
 }
 
-void SaveTroubleView::Tell(const SaveTrouble& trouble) {
-    _told = trouble;
-    _parts.text->SetText(std::string(TextOf(trouble.kind)));
-    const std::filesystem::path& file = trouble.kept.empty() ? trouble.file : trouble.kept;
+void SaveTroubleView::Tell(std::vector<SaveTrouble> troubles) {
+    _told = std::move(troubles);
+    const SaveTrouble& newest = _told.back();
+    _parts.text->SetText(TextOf(newest.kind, _told.size()));
+    const std::filesystem::path& file = newest.kept.empty() ? newest.file : newest.kept;
     _parts.file->SetText(BreakPath(file.string(), _parts.fileWidth, _parts.fileLines));
     Self().SetActive(true);
     OnShow();
@@ -129,7 +143,7 @@ void SaveTroubleView::Tell(const SaveTrouble& trouble) {
 
 void SaveTroubleView::OnClickClose() {
     if (!IsAllowClick) return;
-    if (_told) Store::Get().Told(*std::exchange(_told, std::nullopt));
+    Store::Get().Told(std::exchange(_told, {}));
     OnClickHide(false);
 }
 

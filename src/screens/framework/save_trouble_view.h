@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "engine/core/store.h"
 #include "screens/framework/popup.h"
@@ -13,9 +12,9 @@ class Label;
 
 /// Tells the player, in front of whatever else is up, what befell their saved game: that it could not be read and a
 /// new game has started, or that it changed elsewhere and this game went to a file of its own; and where the old game
-/// or this one is kept. It tells of one trouble at a time, until its button says that the player has read it. It is
-/// not one of `UIManager`'s popups: it comes up over the loading screen too, and nothing but its own button closes
-/// it. `SaveNotice` opens it.
+/// or this one is kept. It tells of one kind of trouble at a time, of however many together, until its button says
+/// that the player has read them. It is not one of `UIManager`'s popups: it comes up over the loading screen too, and
+/// nothing but its own button closes it. `SaveNotice` opens it.
 class SaveTroubleView final : public Popup {
 public:
     struct Parts {
@@ -27,17 +26,18 @@ public:
 
     SaveTroubleView(Shell shell, Parts parts) : Popup(std::move(shell)), _parts(std::move(parts)) {}
 
-    /// What it says of each trouble, before the file.
-    static std::string_view TextOf(SaveTrouble::Kind kind);
+    /// What it says of that many troubles of a kind, before the file of the newest.
+    static std::string TextOf(SaveTrouble::Kind kind, std::size_t count = 1);
 
-    void Tell(const SaveTrouble& trouble);
+    /// Of one kind, the newest last.
+    void Tell(std::vector<SaveTrouble> troubles);
 
     /// The player has read it.
     void OnClickClose();
 
 private:
     Parts _parts;
-    std::optional<SaveTrouble> _told;  ///< What it tells of now.
+    std::vector<SaveTrouble> _told;  ///< What it tells of now.
 };
 
 }  // namespace tindrel

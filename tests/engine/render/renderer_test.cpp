@@ -2,6 +2,7 @@
 #include "engine/host/offscreen.h"
 #include "engine/render/ball.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
@@ -193,6 +194,28 @@ TEST_F(RendererTest, AClipCutsFillsPicturesAndTextAndEndsWithItsOverlay) {
     Capture();
 
     EXPECT_EQ(Count(testing::Not(Is(BLUE)), {0, 0}, {400, 400}), 100 * 100 + 10 * 10);
+}
+
+TEST_F(RendererTest, ACharacterThatNoTypefaceHasIsDrawnAsAnEmptyBox) {
+    constexpr float SIZE = 300;
+    const glm::ivec2 middle(200, 200);
+    NewNode().Add<Sheet>(1, [&middle](Painter& painter) {
+        painter.DrawText({.origin = Vec2(middle)}, LayOutText("\uE000", Align::CENTER), {.size = SIZE, .color = GREEN},
+                         1);
+    });
+    Capture();
+
+    EXPECT_THAT(At(middle.x, middle.y), Is(BLUE)) << "it is empty, where a cross or a letter would not be";
+    // Each side stands as far from the middle as the box is wide or tall, each a stroke thick, and nothing is beyond.
+    const int across = static_cast<int>(SIZE * 0.25f) - 8;
+    const int up = static_cast<int>(SIZE * Font::CAP_HEIGHT / 2) - 8;
+    for (const glm::ivec2 side : {glm::ivec2(-across, 0), {across, 0}, {0, -up}, {0, up}}) {
+        EXPECT_THAT(At(middle.x + side.x, middle.y + side.y), IsNear(GREEN, 0.1f)) << side.x << ", " << side.y;
+        EXPECT_THAT(At(middle.x + side.x * 3 / 2, middle.y + side.y * 3 / 2), Is(BLUE)) << side.x << ", " << side.y;
+    }
+    EXPECT_EQ(
+        Count(IsNear(GREEN, 0.1f), middle - glm::ivec2(across / 2, up / 2), middle + glm::ivec2(across / 2, up / 2)),
+        0);
 }
 
 TEST_F(RendererTest, PicturesSurviveAFullAtlasAResizeAndARelaunch) {

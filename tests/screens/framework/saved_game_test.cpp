@@ -35,6 +35,7 @@
 #include "engine/ui/ui_query.h"
 #include "foundation/configs.h"
 #include "foundation/user_data.h"
+#include "screens/framework/failing_disk.h"
 #include "screens/framework/save_notice.h"
 #include "screens/framework/save_trouble_view.h"
 #include "support/child_process.h"
@@ -468,7 +469,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FolderName{"LongerThanALine", std::string(89, 'a'), std::string(89, 'a')},
                     FolderName{"InEveryAlphabet", "Сохранения/Παιχνίδια/שמירות/セーブ日記/🎮😀",
                                "Сохранения/Παιχνίδια/שמירות/セーブ日記/🎮😀"},
+                    FolderName{"InKoreanDevanagariThaiAndArabic", "저장된 게임/सहेजें/บันทึกเกม/حفظ اللعبة",
+                               "저장된 게임/सहेजें/บันทึกเกม/حفظ اللعبة"},
                     FolderName{"WithALineFeedAndATab", "two\nlines\tand a tab", "two\\nlines\\tand a tab"},
+                    // What shows nothing of its own is written out, so that the name shown is the name on disk.
+                    FolderName{"WithControlsOfBothRanges",
+                               "a\x01"
+                               "b\x7F"
+                               "c\u0085"
+                               "d\u009B",
+                               "a\\x01b\\x7Fc\\u0085d\\u009B"},
+                    FolderName{"WithFormats", "zero\u200Bwidth\u200Djoined\uFEFF\U000E0041",
+                               "zero\\u200Bwidth\\u200Djoined\\uFEFF\\U000E0041"},
+                    FolderName{"WithDirectionControls", "save\u202Egpj.exe\u200E\u2067x\u2069\u061C",
+                               "save\\u202Egpj.exe\\u200E\\u2067x\\u2069\\u061C"},
+                    FolderName{"WithSeparatorsAndOtherSpaces", "line\u2028para\u2029no\u00A0break\u3000",
+                               "line\\u2028para\\u2029no\\u00A0break\\u3000"},
+                    FolderName{"WithFillersSelectorsAndPrivateUse", "\u3164\u115F\u2764\uFE0F\uE000",
+                               "\\u3164\\u115F\u2764\\uFE0F\\uE000"},
+                    FolderName{"WithBytesThatAreNotUtf8", "bad\xFF\xC3(", "bad\\xFF\\xC3("},
                     FolderName{"FourHundredBytes", std::string(190, 'a') + '/' + std::string(190, 'b'), std::nullopt},
                     FolderName{"FourHundredBytesOfJapanese", std::string(130, 'a') + '/' + Repeated("セーブ", 25),
                                std::nullopt}),
@@ -578,6 +597,98 @@ TEST_F(SavedGameTest, TroublesThatComeTogetherAreToldOneAfterAnotherEachUntilItI
     Run("press SaveTroubleView.OnClickClose\n wait 0.5");
     EXPECT_FALSE(Tells(SaveTrouble::Kind::KEPT_BESIDE));
     EXPECT_FALSE(Tells(SaveTrouble::Kind::MOVED_ASIDE));
+}
+
+/// The time at which the file system last stamped the file's change.
+std::int64_t ChangedAt(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) throw std::system_error(errno, std::generic_category(), file.string());
+    return std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec;
+}
+
+/// Until the file system's clock, which moves in ticks, stamps a file later than that one.
+void UntilStampedAfter(const fs::path& file) {
+    const fs::path probe = file.string() + "-probe";
+    const auto stamp = [&probe] {
+        std::ofstream(probe) << 'x';
+        return ChangedAt(probe);
+    };
+    while (stamp() <= ChangedAt(file)) {
+    }
+    fs::remove(probe);
+}
+
+TEST_F(SavedGameTest, ManyTroublesOfAKindAreToldInOneNoticeThatCountsThemAndNamesTheNewest) {
+    constexpr int KEPT = 300;
+    constexpr int JOURNALS = 3;
+    SaveProgress();
+    const std::string save = *ReadFile(File());
+    const auto beside = [this](std::string_view made, int number) {
+        return fs::path(fmt::format("{}.{}-{}", File().string(), made, number));
+    };
+    // The newest has not the highest number, since a name set free is taken again.
+    const fs::path newest = beside("kept", 7);
+    for (int number = 1; number <= KEPT; ++number) {
+        if (number != 7) std::ofstream(beside("kept", number), std::ios::binary) << save;
+    }
+    for (int number = 1; number <= JOURNALS; ++number) std::ofstream(beside("journal", number)) << "theirs";
+    UntilStampedAfter(beside("journal", JOURNALS));
+    std::ofstream(newest, std::ios::binary) << save;
+
+    Run("launch\n wait 1");
+    EXPECT_TRUE(Game().Shows(SaveTroubleView::TextOf(SaveTrouble::Kind::KEPT_BESIDE, KEPT)));
+    EXPECT_TRUE(ShowsFile(newest));
+    Run("press SaveTroubleView.OnClickClose\n wait 1");
+    EXPECT_TRUE(Game().Shows(SaveTroubleView::TextOf(SaveTrouble::Kind::JOURNAL_ASIDE, JOURNALS)));
+    EXPECT_TRUE(ShowsFile(beside("journal", JOURNALS)));
+    Run("press SaveTroubleView.OnClickClose\n wait 0.5");
+    EXPECT_FALSE(Tells(SaveTrouble::Kind::KEPT_BESIDE) || Tells(SaveTrouble::Kind::JOURNAL_ASIDE));
+
+    Run("launch\n wait 0.5");
+    EXPECT_FALSE(Game().Shows("Got it")) << "each was marked read";
+    EXPECT_EQ(std::ranges::count(ReadFile(File().string() + ".told").value_or(""), '\n'), KEPT + JOURNALS);
+}
+
+TEST_F(SavedGameTest, ASaveFoundCorruptInPlayIsToldAtOnceInWordsOfItsOwnAndAtLaterLaunchesUntilRead) {
+    const fs::path aside = File().string() + ".corrupt-in-play-1";
+    std::string before;
+    ChildProcess player([&] {
+        FailingDisk disk;
+        SaveProgress();
+        {
+            // Enough pages after the first key that the game no longer holds that key's once it has read them all.
+            Store saved(File());
+            for (int number = 0; number < 4000; ++number) {
+                saved.SetString(fmt::format("!pad{:05}", number), std::string(1000, 'x'));
+            }
+            saved.SetInt("!first", 0);
+            Require(saved.Commit(), "cannot save");
+        }
+        Play();
+        disk.Fail();
+        Run("set !first 1\n wait 0.1");
+        Require(Tells(SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY), "the player is not told at once");
+        Require(ShowsFile(aside), "the player is not told where");
+        Require(!Tells(SaveTrouble::Kind::MOVED_ASIDE), "it is told as a new game");
+        UntilTriedAgain();
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(player.Outcome(), ChildProcess::KILLED);
+    EXPECT_EQ(Store(aside).GetInt("!first"), 0) << "moved aside as it was";
+    {
+        const Store played = SavedCopy();
+        EXPECT_EQ(played.GetInt("!first"), 1);
+        EXPECT_EQ(played.GetInt(Configs::UNLOCKED_LEVEL), LEVEL) << "the play went on whole";
+    }
+
+    Run("launch\n wait 1");
+    EXPECT_TRUE(Tells(SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY));
+    EXPECT_FALSE(Tells(SaveTrouble::Kind::MOVED_ASIDE));
+    EXPECT_TRUE(ShowsFile(aside));
+    Run("press SaveTroubleView.OnClickClose\n wait 0.5");
+    EXPECT_FALSE(Tells(SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY));
+    Run("launch\n wait 0.5");
+    EXPECT_FALSE(Tells(SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY));
 }
 
 /// From now on the process is killed at its first write that would take a file beyond that size.
