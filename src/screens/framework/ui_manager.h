@@ -76,12 +76,6 @@ public:
 
     // The registry
 
-    /// Switches the popup on, in front, without animating it. Null when it has no template.
-    template <class T>
-    T* ShowPopup() {
-        return dynamic_cast<T*>(Activate(TypeName<T>()));
-    }
-
     /// Null for a popup that was never shown.
     template <class T>
     T* GetPopup() const {
@@ -212,6 +206,13 @@ private:
 
     Popup* Find(const std::string& name) const;
     Popup* Activate(const std::string& name);
+
+    /// Switches the popup on, in front, without animating it or doing what its traits say. Null when it has no
+    /// template. Private, so that from outside a popup is shown only by `Show`.
+    template <class T>
+    T* ShowPopup() {
+        return dynamic_cast<T*>(Activate(TypeName<T>()));
+    }
 
     /// What every show begins with. Null when the popup has no template.
     template <class T>
