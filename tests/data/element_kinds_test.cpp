@@ -24,7 +24,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Each kind whose brush picture does not load as the editor loads it for the brush's tile, drawn to a bitmap, with
-/// the file it names. From the assets of the running game.
+/// the file it names. From the assets in use.
 std::vector<std::string> BrushesThatDoNotLoad() {
     constexpr int TILE_PIXELS = 88;
     std::vector<std::string> faults;

@@ -124,14 +124,15 @@ static_assert(CanShow<Cousin> && !CanShow<OfACousin>);
 template <class T, class Manager = UIManager>
 concept CanSwitchOn = requires(Manager& ui) {
     ui.template ShowPopup<T>();
-}
-|| requires(Manager& ui, const std::string& name) {
+};
+template <class Name, class Manager = UIManager>
+concept CanActivate = requires(Manager& ui, const Name& name) {
     ui.Activate(name);
 };
 
 // Outside the manager a popup is shown only by Show, which does what its traits say: the registry's switch, which
 // does none of it, is the manager's own.
-static_assert(!CanSwitchOn<Notice> && !CanSwitchOn<WinView>);
+static_assert(!CanSwitchOn<Notice> && !CanSwitchOn<WinView> && !CanActivate<std::string>);
 
 class PopupTest : public PopupFixture {
 protected:
