@@ -27,8 +27,8 @@ class Rect;
 class Toast;
 struct ChestReward;
 
-/// A popup whose own type says how `UIManager::Show` opens it, in `TRAITS` that it declares itself and not a class it
-/// derives from.
+/// A popup whose own type says how `UIManager::Show` opens it, in `TRAITS` typed by that type: its own, or those of a
+/// family template that it names itself in, and never those of a popup it derives from.
 template <class T>
 concept SaysHowItShows = std::derived_from<T, Popup> && std::same_as<decltype(T::TRAITS), const PopupTraits<T>>;
 
