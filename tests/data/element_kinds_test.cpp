@@ -1,18 +1,41 @@
 #include "data/element_kinds.h"
 
-#include <filesystem>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/level_notation.h"
 #include "engine/core/assets.h"
+#include "engine/core/per_run.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/picture.h"
 #include "support/docs_table.h"
 
 namespace tindrel {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Each kind whose brush picture does not load as the editor loads it for the brush's tile, drawn to a bitmap, with
+/// the file it names. From the assets in use.
+std::vector<std::string> BrushesThatDoNotLoad() {
+    constexpr int TILE_PIXELS = 88;
+    std::vector<std::string> faults;
+    for (const ElementKindRow& row : ElementKinds()) {
+        const Picture picture = row.brush.picture;
+        if (picture.Rasterize(glm::ivec2(TILE_PIXELS)).pixels.empty()) {
+            faults.push_back(fmt::format("{} shows art/{}.svg", row.name, picture.Name()));
+        }
+    }
+    return faults;
+}
 
 TEST(ElementKindsTest, EveryKindHasOneRowThatTheToolsCanOffer) {
     std::set<std::string_view> names;
@@ -23,10 +46,6 @@ TEST(ElementKindsTest, EveryKindHasOneRowThatTheToolsCanOffer) {
         EXPECT_EQ(ParseEnum<ElementKind>(row.name), row.kind);
         EXPECT_TRUE(names.insert(row.name).second);
         EXPECT_TRUE(labels.insert(row.brush.label).second);
-        // The editor would draw an empty tile, and say nothing.
-        const std::filesystem::path picture = std::string("art/") + row.brush.picture + ".svg";
-        EXPECT_TRUE(std::filesystem::exists(Assets::PackagedFolder() / picture))
-            << "the brush of " << row.name << " shows " << picture << ", which does not exist";
         // Whatever has no colour can be no end of a tie.
         if (!row.isShooter) {
             EXPECT_FALSE(row.takesTies);
@@ -38,26 +57,66 @@ TEST(ElementKindsTest, EveryKindHasOneRowThatTheToolsCanOffer) {
         }
     }
     EXPECT_THROW(RowOf(static_cast<ElementKind>(ElementKinds().size())), std::logic_error);
+
+    // The editor would draw an empty tile, and say nothing.
+    const RunStorage run;
+    const Assets assets({Assets::PackagedFolder()});
+    EXPECT_THAT(BrushesThatDoNotLoad(), IsEmpty()) << "the brush picture of each of these does not load";
 }
 
-/// The kinds of the words in the first column of the table under "Words of the board".
-std::set<std::string_view> KindsInTheDocs() {
+TEST(ElementKindsTest, ABrushPictureThatIsNoSvgIsNamedWithItsKind) {
+    TemporaryFolder art;
+    art.Write(fmt::format("art/{}.svg", RowOf(ElementKind::BOX).brush.picture), "");
+    art.Write(fmt::format("art/{}.svg", RowOf(ElementKind::ZIP).brush.picture), "\x89PNG\r\n\x1a\n");
+    const RunStorage run;
+    const Assets assets({art.Path(), Assets::PackagedFolder()});
+    EXPECT_THAT(BrushesThatDoNotLoad(),
+                ElementsAre(fmt::format("box shows art/{}.svg", RowOf(ElementKind::BOX).brush.picture),
+                            fmt::format("zip shows art/{}.svg", RowOf(ElementKind::ZIP).brush.picture)));
+}
+
+/// The kinds that a table of words shows, each by a row of its own: one whose first cell holds words of that kind
+/// alone, an empty cell aside. A row that mixes kinds shows none of them.
+std::set<std::string_view> KindsShownBy(const std::vector<std::vector<std::string>>& rows) {
     std::set<std::string_view> kinds;
-    for (const std::string& word : FirstColumnWords("docs/level-format.md", "Words of the board")) {
-        if (word == LevelNotation::EMPTY_CELL) continue;
-        const std::optional<LevelElement> element = LevelNotation::ParseElement(word);
-        EXPECT_TRUE(element) << "docs/level-format.md shows " << word << ", which the notation does not read";
-        if (element) kinds.insert(ToString(element->kind));
+    for (const std::vector<std::string>& cell : rows) {
+        std::set<std::string_view> ofCell;
+        for (const std::string& word : cell) {
+            if (word == LevelNotation::EMPTY_CELL) continue;
+            const std::optional<LevelElement> element = LevelNotation::ParseElement(word);
+            EXPECT_TRUE(element) << "docs/level-format.md shows " << word << ", which the notation does not read";
+            if (element) ofCell.insert(ToString(element->kind));
+        }
+        if (ofCell.size() == 1) kinds.insert(*ofCell.begin());
     }
     return kinds;
 }
 
 TEST(ElementKindsTest, TheDocsShowAWordOfEveryKind) {
-    const std::set<std::string_view> documented = KindsInTheDocs();
+    const std::set<std::string_view> documented =
+        KindsShownBy(FirstCellWordsOfDoc("docs/level-format.md", "Words of the board"));
     for (const ElementKindRow& row : ElementKinds()) {
         EXPECT_TRUE(documented.contains(row.name))
-            << "docs/level-format.md shows no word of " << row.name << " under \"Words of the board\"";
+            << "docs/level-format.md shows no row of " << row.name << " alone under \"Words of the board\"";
     }
+}
+
+// A row hidden in a comment, set in a fenced block or sharing its first cell with another kind's word shows nothing.
+TEST(ElementKindsTest, AKindIsShownOnlyByARowOfItsOwnAsTheDocRenders) {
+    constexpr std::string_view DOC = R"(## Words of the board
+
+| word | |
+|---|---|
+| `..` `##` | an empty cell; a wall |
+| `Re:zip=open` `Re:zip=shut` | a bag that opens or shuts on every tap |
+| `Re:ice=50` `Re:box=5` | thaws after 50 bullets, or opens after 5 shooters |
+<!-- | `Re:hidden` | shows its colour when a neighbour leaves | -->
+
+```
+| `Re:rainbow` | shows its colour only once it is chosen |
+```
+)";
+    EXPECT_THAT(KindsShownBy(FirstCellWords(DOC, "Words of the board")), ElementsAre("wall", "zip"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "services/sdk/qv_data.h"
 #include "services/sdk/qv_utils.h"
 #include "services/services_fixture.h"
+#include "services/unlisted_keys.h"
 
 namespace tindrel::QuorvaneSDK {
 namespace {
@@ -41,11 +42,11 @@ TEST_F(RemoteConfigTest, APlayerWithNoNetworkHasTheWholeGame) {
     const nlohmann::json defaults = PackagedDefaults();
     for (const auto& [name, value] : defaults.items()) {
         if (value.is_boolean()) {
-            EXPECT_EQ(QV_Data::GetBoolData(RemoteKey<bool>::Unlisted(name)), value.get<bool>()) << name;
+            EXPECT_EQ(QV_Data::GetBoolData(UnlistedKeys::Of<bool>(name)), value.get<bool>()) << name;
         } else if (value.is_number()) {
-            EXPECT_EQ(QV_Data::GetIntData(RemoteKey<int>::Unlisted(name)), value.get<int>()) << name;
+            EXPECT_EQ(QV_Data::GetIntData(UnlistedKeys::Of<int>(name)), value.get<int>()) << name;
         } else {
-            EXPECT_EQ(QV_Data::GetStringData(RemoteKey<std::string>::Unlisted(name)), value.get<std::string>()) << name;
+            EXPECT_EQ(QV_Data::GetStringData(UnlistedKeys::Of<std::string>(name)), value.get<std::string>()) << name;
         }
     }
     EXPECT_EQ(Logged("remote_defaults.json") + Logged("not found!"), 0);
@@ -91,7 +92,7 @@ TEST_F(RemoteConfigTest, AKeyReadsAsNeutralBeforeTheDefaultsLoadOrWhenTheyLackIt
 
     store.SetInt("Ads_Interval", 1);
     bool unlisted = true;
-    EXPECT_NONFATAL_FAILURE(unlisted = QV_Data::GetBoolData(RemoteKey<bool>::Unlisted("Ads_Interval")), "Ads_Interval");
+    EXPECT_NONFATAL_FAILURE(unlisted = QV_Data::GetBoolData(UnlistedKeys::Of<bool>("Ads_Interval")), "Ads_Interval");
     EXPECT_FALSE(unlisted);
     EXPECT_EQ(Logged("====> Quorvane SDK: Fetching Remote Config Data Key Ads_Interval not found!"), 1);
 }
@@ -112,11 +113,11 @@ TEST_F(RemoteConfigTest, AMalformedDefaultCostsOneLogLineAndNothingElse) {
     assets.Write("data/remote_defaults.json", defaults.dump());
     store.SetInt("stored", 8);
     Launch();
-    EXPECT_EQ(QV_Data::GetIntData(RemoteKey<int>::Unlisted("bad")), 0);
-    EXPECT_EQ(QV_Data::GetIntData(RemoteKey<int>::Unlisted("stored")), 8);
-    EXPECT_EQ(QV_Data::GetIntData(RemoteKey<int>::Unlisted("twice")), 1);
-    EXPECT_TRUE(QV_Data::GetBoolData(RemoteKey<bool>::Unlisted("loud")));
-    EXPECT_FALSE(QV_Data::GetBoolData(RemoteKey<bool>::Unlisted("yes")));
+    EXPECT_EQ(QV_Data::GetIntData(UnlistedKeys::Of<int>("bad")), 0);
+    EXPECT_EQ(QV_Data::GetIntData(UnlistedKeys::Of<int>("stored")), 8);
+    EXPECT_EQ(QV_Data::GetIntData(UnlistedKeys::Of<int>("twice")), 1);
+    EXPECT_TRUE(QV_Data::GetBoolData(UnlistedKeys::Of<bool>("loud")));
+    EXPECT_FALSE(QV_Data::GetBoolData(UnlistedKeys::Of<bool>("yes")));
     EXPECT_EQ(Logged("remote_defaults.json"), 3);
 }
 

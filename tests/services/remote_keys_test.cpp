@@ -2,14 +2,10 @@
 // that is read but listed nowhere would quietly read as 0, false or empty for every player.
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <type_traits>
 #include <vector>
 
-#include <fmt/format.h>
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -66,32 +62,18 @@ static_assert(!std::is_constructible_v<RemoteKey<bool>, const char*> &&
               !std::is_convertible_v<const char*, RemoteKey<bool>> &&
               !std::is_default_constructible_v<RemoteKey<bool>>);
 
-// The way around the list is for the walk over the defaults file, which reads back each key that file has, and for
-// the tests. Elsewhere, in code rather than comments, the game and its programs name it nowhere, not even beside the
-// list, where only its definition stands.
-TEST(RemoteKeysTest, OnlyTheDefaultsWalkReadsAKeyThatIsNotListed) {
-    const std::regex unlisted(R"(\bUnlisted\b)");
-    const std::filesystem::path walk = ROOT / "src/services/sdk/analytics_manager.cpp";
-    const std::filesystem::path list = ROOT / "src/services/sdk/qv_config.h";
-    std::vector<std::string> offenders;
-    for (const char* folder : {"src", "devtools"}) {
-        for (const auto& file : std::filesystem::recursive_directory_iterator(ROOT / folder)) {
-            if (!file.is_regular_file() || file.path() == walk) continue;
-            std::istringstream text(ReadFile(file.path()).value_or(""));
-            int number = 0;
-            for (std::string line; std::getline(text, line);) {
-                ++number;
-                const std::string code = line.substr(0, line.find("//"));
-                const bool isItsDefinition = file.path() == list && code.find("RemoteKey Unlisted(") != code.npos;
-                if (std::regex_search(code, unlisted) && !isItsDefinition) {
-                    offenders.push_back(fmt::format("{}:{}", file.path().string(), number));
-                }
-            }
-        }
-    }
-    EXPECT_THAT(offenders, testing::IsEmpty())
-        << "read a key through its constant of QV_Config, which REMOTE_KEYS lists";
-}
+// The way around the list takes a pass, and nothing but the defaults file's list and the tests can make one: a key
+// past the list read anywhere else does not build, whatever the text around it.
+template <class Key>
+concept TakenByName = requires {
+    Key::Unlisted("shell_quite");
+};
+template <class Pass>
+concept MadeInPlace = requires {
+    Pass{};
+};
+static_assert(!TakenByName<RemoteKey<bool>> && !TakenByName<RemoteKey<int>> && !TakenByName<RemoteKey<std::string>>);
+static_assert(!MadeInPlace<UnlistedPass> && !std::is_default_constructible_v<UnlistedPass>);
 
 }  // namespace
 }  // namespace tindrel::QuorvaneSDK

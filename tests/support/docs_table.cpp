@@ -1,26 +1,98 @@
 #include "support/docs_table.h"
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
-namespace tindrel {
+#include "engine/core/assets.h"
 
-std::vector<std::string> FirstColumnWords(std::string_view doc, std::string_view heading) {
-    std::ifstream docs(std::filesystem::path(TINDREL_TEST_DIR).parent_path() / doc);
-    EXPECT_TRUE(docs.is_open()) << "cannot read " << doc;
-    std::vector<std::string> words;
-    bool isInSection = false;
+namespace tindrel {
+namespace {
+
+/// The text with every HTML comment taken out. One left open runs to the end, as it does when rendered.
+std::string WithoutComments(std::string_view markdown) {
+    std::string text;
+    for (std::size_t at = 0; at < markdown.size();) {
+        const std::size_t opening = markdown.find("<!--", at);
+        text += markdown.substr(at, opening - at);
+        if (opening == markdown.npos) break;
+        const std::size_t closing = markdown.find("-->", opening + 4);
+        at = closing == markdown.npos ? markdown.npos : closing + 3;
+    }
+    return text;
+}
+
+bool IsRow(std::string_view line) {
+    return line.starts_with('|');
+}
+
+/// The line under a table's head: "|---|:--:|".
+bool IsDelimiterRow(const std::string& line) {
+    static const std::regex DELIMITER(R"(\|(\s*:?-+:?\s*\|)+\s*)");
+    return std::regex_match(line, DELIMITER);
+}
+
+/// From the opening bar up to the next bar that is not escaped.
+std::string_view FirstCell(std::string_view row) {
+    for (std::size_t at = 1; at < row.size(); ++at) {
+        if (row[at] == '|' && row[at - 1] != '\\') return row.substr(1, at - 1);
+    }
+    return row.substr(1);
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> FirstCellWords(std::string_view markdown, std::string_view heading) {
+    std::vector<std::string> lines;
+    std::istringstream text(WithoutComments(markdown));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+
+    std::vector<std::vector<std::string>> cells;
     const std::regex quoted("`([^`]+)`");
-    for (std::string line; std::getline(docs, line);) {
+    bool isInSection = false;
+    bool isFenced = false;
+    bool isInTable = false;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string& line = lines[index];
+        if (line.starts_with("```") || line.starts_with("~~~")) {
+            isFenced = !isFenced;
+            isInTable = false;
+            continue;
+        }
+        if (isFenced) continue;
         if (line.starts_with("## ")) isInSection = std::string_view(line).substr(3) == heading;
-        if (!isInSection || !line.starts_with("| `")) continue;
-        const std::string firstCell = line.substr(0, line.find('|', 1));
+        if (!IsRow(line)) {
+            isInTable = false;
+            continue;
+        }
+        if (!isInTable) {
+            // A row opens a table only as its head, over the delimiter row.
+            isInTable = index + 1 < lines.size() && IsDelimiterRow(lines[index + 1]);
+            if (isInTable) ++index;
+            continue;
+        }
+        if (!isInSection) continue;
+        const std::string firstCell(FirstCell(line));
+        std::vector<std::string>& words = cells.emplace_back();
         for (std::sregex_iterator it(firstCell.begin(), firstCell.end(), quoted), end; it != end; ++it) {
             words.push_back((*it)[1]);
         }
+    }
+    return cells;
+}
+
+std::vector<std::vector<std::string>> FirstCellWordsOfDoc(std::string_view doc, std::string_view heading) {
+    const std::optional<std::string> text = ReadFile(std::filesystem::path(TINDREL_TEST_DIR).parent_path() / doc);
+    EXPECT_TRUE(text) << "cannot read " << doc;
+    return FirstCellWords(text.value_or(""), heading);
+}
+
+std::vector<std::string> FirstColumnWords(std::string_view doc, std::string_view heading) {
+    std::vector<std::string> words;
+    for (const std::vector<std::string>& cell : FirstCellWordsOfDoc(doc, heading)) {
+        words.insert(words.end(), cell.begin(), cell.end());
     }
     return words;
 }

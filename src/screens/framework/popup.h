@@ -18,7 +18,8 @@ enum class PopupLayer { BELOW_TOP_BAR, OVERLAY };
 /// How `UIManager::Show` opens a popup of type `Self`. Every popup it shows says so in its own
 /// `static constexpr PopupTraits<Self> TRAITS`, `{}` for the defaults; `Popup` has none to fall back on, so a popup
 /// that misspells the name cannot be shown, and a misspelt field does not build. Since the traits are typed by the
-/// class that declares them, a popup cannot take those of a class it derives from either: it says how in its own type.
+/// popup they are for, a popup cannot take those of a class it derives from either: it says how in its own type, or
+/// names itself in a family template that declares them for each of its members.
 template <class Self>
 struct PopupTraits {
     PopupLayer layer = PopupLayer::OVERLAY;

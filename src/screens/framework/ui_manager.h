@@ -27,8 +27,8 @@ class Rect;
 class Toast;
 struct ChestReward;
 
-/// A popup whose own type says how `UIManager::Show` opens it, in `TRAITS` that it declares itself and not a class it
-/// derives from.
+/// A popup whose own type says how `UIManager::Show` opens it, in `TRAITS` typed by that type: its own, or those of a
+/// family template that it names itself in, and never those of a popup it derives from.
 template <class T>
 concept SaysHowItShows = std::derived_from<T, Popup> && std::same_as<decltype(T::TRAITS), const PopupTraits<T>>;
 
@@ -75,12 +75,6 @@ public:
     std::deque<Callback> PopupQueue;
 
     // The registry
-
-    /// Switches the popup on, in front, without animating it. Null when it has no template.
-    template <class T>
-    T* ShowPopup() {
-        return dynamic_cast<T*>(Activate(TypeName<T>()));
-    }
 
     /// Null for a popup that was never shown.
     template <class T>
@@ -212,6 +206,13 @@ private:
 
     Popup* Find(const std::string& name) const;
     Popup* Activate(const std::string& name);
+
+    /// Switches the popup on, in front, without animating it or doing what its traits say. Null when it has no
+    /// template. Private, so that from outside a popup is shown only by `Show`.
+    template <class T>
+    T* ShowPopup() {
+        return dynamic_cast<T*>(Activate(TypeName<T>()));
+    }
 
     /// What every show begins with. Null when the popup has no template.
     template <class T>

@@ -23,27 +23,32 @@ void LogCopied(const std::string& key, const T& value, std::string_view type) {
     Log::Info("Remote Config fetch success! variable: {}, value: {}, type {}", key, value, type);
 }
 
-/// False, with the store left as it was, when the service's value is not of the entry's type. The value logged is read
-/// back as the game would read it; the key is the entry's own, so it is the one read that no listed constant names.
-bool CopyValue(const RemoteConfigData& entry) {
-    const RemoteValues& remote = Platform::RemoteValues();
-    const std::string& key = entry.variableName;
-    if (entry.type == RemoteConfigData::DATA_TYPE::BOOLEAN) {
-        const std::optional<bool> flag = remote.Boolean(key);
-        if (!flag) return false;
-        Store::Get().SetInt(key, QV_Utils::BoolToInt(*flag));
-        LogCopied(key, QV_Data::GetBoolData(RemoteKey<bool>::Unlisted(key)), "Boolean");
-    } else if (entry.type == RemoteConfigData::DATA_TYPE::NUMBER) {
-        const std::optional<double> number = remote.Number(key);
-        if (!number) return false;
-        Store::Get().SetInt(key, Utils::TruncateToInt(*number));
-        LogCopied(key, QV_Data::GetIntData(RemoteKey<int>::Unlisted(key)), "Number");
-    } else {
-        const std::optional<std::string> text = remote.Text(key);
-        if (!text) return false;
-        Store::Get().SetString(key, *text);
-        LogCopied(key, QV_Data::GetStringData(RemoteKey<std::string>::Unlisted(key)), "String");
-    }
+/// Each copies the service's value of the key into the store at the key's own type, and is false, with the store left
+/// as it was, when the value is not of that type. The value logged is read back as the game would read it.
+bool CopyValue(RemoteKey<bool> key) {
+    const std::string name(key.Name());
+    const std::optional<bool> flag = Platform::RemoteValues().Boolean(name);
+    if (!flag) return false;
+    Store::Get().SetInt(name, QV_Utils::BoolToInt(*flag));
+    LogCopied(name, QV_Data::GetBoolData(key), "Boolean");
+    return true;
+}
+
+bool CopyValue(RemoteKey<int> key) {
+    const std::string name(key.Name());
+    const std::optional<double> number = Platform::RemoteValues().Number(name);
+    if (!number) return false;
+    Store::Get().SetInt(name, Utils::TruncateToInt(*number));
+    LogCopied(name, QV_Data::GetIntData(key), "Number");
+    return true;
+}
+
+bool CopyValue(RemoteKey<std::string> key) {
+    const std::string name(key.Name());
+    const std::optional<std::string> text = Platform::RemoteValues().Text(name);
+    if (!text) return false;
+    Store::Get().SetString(name, *text);
+    LogCopied(name, QV_Data::GetStringData(key), "String");
     return true;
 }
 
@@ -151,11 +156,12 @@ void AnalyticsManager::CopyRemoteValues() {
         QV_Utils::Log(NO_DEFAULTS, LogType::WARNING);
         return;
     }
-    for (const RemoteConfigData& entry : _remoteConfigData->Data()) {
-        if (Platform::RemoteValues().Holds(entry.variableName) && !CopyValue(entry)) {
-            QV_Utils::Log(fmt::format("Remote value {} is of the wrong type", entry.variableName), LogType::WARNING);
+    _remoteConfigData->ForEachKey([](auto key) {
+        const std::string name(key.Name());
+        if (Platform::RemoteValues().Holds(name) && !CopyValue(key)) {
+            QV_Utils::Log(fmt::format("Remote value {} is of the wrong type", name), LogType::WARNING);
         }
-    }
+    });
     OnRemoteConfigFetched->Raise(true);
     EventManager::OnRemoteFetched->Raise();
 }

@@ -9,6 +9,17 @@ namespace tindrel::QuorvaneSDK {
 
 template <class T>
 class RemoteKey;
+class QV_RemoteConfig;
+struct UnlistedKeys;
+
+/// What `RemoteKey<T>::Unlisted` asks for. Only the defaults file's list, which hands out the key of each of its
+/// entries at that entry's type, and the tests' `UnlistedKeys` can make one: anything else of the game that reads a key
+/// the list does not vouch for does not build.
+class UnlistedPass {
+    constexpr UnlistedPass() = default;
+    friend class QV_RemoteConfig;
+    friend struct UnlistedKeys;
+};
 
 namespace QV_Config {
 /// Defined below, beside the list it checks.
@@ -19,7 +30,7 @@ consteval RemoteKey<T> Listed(std::string_view name);
 /// A remote key, typed by the way the game reads it: `int` for a NUMBER, `bool` for a BOOLEAN, `std::string` for a
 /// STRING of the defaults file. `QV_Data` reads nothing else, and only `QV_Config::Listed` makes one, for a key of its
 /// `REMOTE_KEYS` and of that type: a key spelt by hand does not build, however it is declared. `Unlisted` is the one
-/// way around the list, for the defaults' own walk and for tests; a test holds that no other code of the game uses it.
+/// way around the list, and it takes an `UnlistedPass`.
 template <class T>
 class RemoteKey {
     static_assert(std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>);
@@ -27,7 +38,7 @@ class RemoteKey {
 public:
     /// A key of any name, which the list does not vouch for: a read of a name that the defaults lack answers 0, false
     /// or the empty text for every player.
-    static constexpr RemoteKey Unlisted(std::string_view name) { return RemoteKey(name); }
+    static constexpr RemoteKey Unlisted(UnlistedPass /*pass*/, std::string_view name) { return RemoteKey(name); }
 
     constexpr std::string_view Name() const { return _name; }
 

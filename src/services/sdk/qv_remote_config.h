@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/sdk/qv_config.h"
+
 namespace tindrel::QuorvaneSDK {
 
 /// One remote key. Its fetched value is kept in the player store under the same name.
@@ -29,6 +31,26 @@ public:
     static std::optional<QV_RemoteConfig> Load(std::string_view resource);
 
     const std::vector<RemoteConfigData>& Data() const { return _data; }
+
+    /// Hands `use` the key of each entry in turn, typed as the entry's type says: a `RemoteKey<int>` for a NUMBER, a
+    /// `RemoteKey<bool>` for a BOOLEAN and a `RemoteKey<std::string>` for a STRING. These are the only keys that the
+    /// game makes past `REMOTE_KEYS`, so that what walks the defaults reads each one at the type the file gives it.
+    template <class Use>
+    void ForEachKey(Use&& use) const {
+        for (const RemoteConfigData& entry : _data) {
+            switch (entry.type) {
+                case RemoteConfigData::DATA_TYPE::NUMBER:
+                    use(RemoteKey<int>::Unlisted(UnlistedPass(), entry.variableName));
+                    break;
+                case RemoteConfigData::DATA_TYPE::BOOLEAN:
+                    use(RemoteKey<bool>::Unlisted(UnlistedPass(), entry.variableName));
+                    break;
+                case RemoteConfigData::DATA_TYPE::STRING:
+                    use(RemoteKey<std::string>::Unlisted(UnlistedPass(), entry.variableName));
+                    break;
+            }
+        }
+    }
 
 private:
     std::vector<RemoteConfigData> _data;

@@ -78,6 +78,29 @@ struct OfAMember final : Member {
     using Member::Member;
 };
 
+/// A family template, whose members each name themselves in it and so take the family's traits as their own.
+template <class View>
+struct Kin : Popup {
+    static constexpr PopupTraits<View> TRAITS{.layer = PopupLayer::BELOW_TOP_BAR};
+    using Popup::Popup;
+    void SetData() {}
+};
+
+struct Cousin : Kin<Cousin> {
+    using Kin::Kin;
+};
+
+struct OfACousin final : Cousin {
+    using Cousin::Cousin;
+};
+
+/// No template builds it.
+struct Unauthored final : Popup {
+    static constexpr PopupTraits<Unauthored> TRAITS{};
+    using Popup::Popup;
+    void SetData() {}
+};
+
 template <class T, class... Data>
 concept CanShow = requires(UIManager& ui, Data... data) {
     ui.Show<T>(data...);
@@ -96,6 +119,20 @@ static_assert(CanShow<Generic, int> && !CanShow<Generic>);
 static_assert(!CanShow<Private> && !CanShow<Private, int>);
 static_assert(CanShow<Family> && CanShow<Member>);
 static_assert(!CanShow<Inheriting> && !CanShow<OfAMember>);
+static_assert(CanShow<Cousin> && !CanShow<OfACousin>);
+
+template <class T, class Manager = UIManager>
+concept CanSwitchOn = requires(Manager& ui) {
+    ui.template ShowPopup<T>();
+};
+template <class Name, class Manager = UIManager>
+concept CanActivate = requires(Manager& ui, const Name& name) {
+    ui.Activate(name);
+};
+
+// Outside the manager a popup is shown only by Show, which does what its traits say: the registry's switch, which
+// does none of it, is the manager's own.
+static_assert(!CanSwitchOn<Notice> && !CanSwitchOn<WinView> && !CanActivate<std::string>);
 
 class PopupTest : public PopupFixture {
 protected:
@@ -162,8 +199,7 @@ TEST_F(PopupTest, AShowHandsOverTheDataAndFollowsWhatTheTypeSays) {
 }
 
 TEST_F(PopupTest, AMissingTemplateIsLoggedByNameAndShowsNothing) {
-    struct Unauthored : Popup {};
-    EXPECT_EQ(Manager().ShowPopup<Unauthored>(), nullptr);
+    EXPECT_EQ(Manager().Show<Unauthored>(), nullptr);
     EXPECT_EQ(Logged("Unauthored"), 1);
     EXPECT_THAT(Open(), IsEmpty());
 }
