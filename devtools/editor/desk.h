@@ -9,6 +9,7 @@
 #include "editor/document.h"
 #include "editor/gui.h"
 #include "editor/verdict.h"
+#include "engine/core/log.h"
 
 namespace tindrel {
 
@@ -16,6 +17,12 @@ namespace tindrel {
 struct Desk {
     /// The outcome of the last thing that was done, until the next change.
     struct Notice {
+        /// Of what was not done, and why. It is logged whole, since the panel shows only what fits of it.
+        static Notice Failure(std::string text) {
+            Log::Error("{}", text);
+            return {std::move(text), true};
+        }
+
         std::string text;
         bool isBad = false;
     };

@@ -190,7 +190,7 @@ void Editor::Try() {
     Design design = _document.Current();
     const Verdict verdict = Verdict::Of(design, Verdict::Effort::FULL);
     if (!verdict.problem.empty()) {
-        _desk.notice = {fmt::format("Not tried: {}.", verdict.problem), true};
+        _desk.notice = Desk::Notice::Failure(fmt::format("Not tried: {}.", verdict.problem));
         return;
     }
     design.level.solution = verdict.solution;

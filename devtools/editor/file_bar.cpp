@@ -115,7 +115,7 @@ void FileBar::Open(const std::string& name) {
         _document.Open(name);
         ShowDocument();
     } catch (const DataError& error) {
-        _desk.notice = {fmt::format("Not opened. {}.", error.what()), true};
+        _desk.notice = Desk::Notice::Failure(fmt::format("Not opened. {}.", error.what()));
     }
 }
 
@@ -132,7 +132,7 @@ void FileBar::Save() {
         _document.Save(_typedName);
         _desk.notice = {fmt::format("Saved {}.", _typedName)};
     } catch (const DataError& error) {
-        _desk.notice = {fmt::format("Not saved. {}.", error.what()), true};
+        _desk.notice = Desk::Notice::Failure(fmt::format("Not saved. {}.", error.what()));
     }
 }
 

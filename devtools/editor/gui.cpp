@@ -1,6 +1,7 @@
 #include "editor/gui.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include <SDL_mouse.h>
@@ -24,6 +25,7 @@ constexpr float RING_WIDTH = 2;
 constexpr float CAPTION_WIDTH = 88;
 constexpr float NARROW_GAP = 3;
 constexpr float TIP_WIDTH = 340;
+constexpr std::string_view ELLIPSIS = "...";
 
 constexpr Vec2 TILE_SIZE{75, 72};
 constexpr float ICON_SIDE = 44;
@@ -61,6 +63,14 @@ void SetStyle(ImGuiStyle& style) {
     paint(Gui::ACCENT, {ImGuiCol_CheckMark, ImGuiCol_DragDropTarget});
     paint(Gui::FAINT, {ImGuiCol_TextDisabled});
     paint(Kit::NIGHT.WithAlpha(0.6f), {ImGuiCol_ModalWindowDimBg});
+}
+
+/// The start of the letter of UTF-8 that holds that byte.
+std::size_t LetterAt(std::string_view text, std::size_t at) {
+    constexpr unsigned char FOLLOWER_MASK = 0xC0;
+    constexpr unsigned char FOLLOWER = 0x80;
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & FOLLOWER_MASK) == FOLLOWER) --at;
+    return at;
 }
 
 /// The width of each of that many widgets that share the rest of the line.
@@ -134,6 +144,33 @@ void Gui::Paragraph(Rgba color, std::string_view text) {
     ImGui::PushStyleColor(ImGuiCol_Text, Tint(color));
     ImGui::TextWrapped("%s", std::string(text).c_str());
     ImGui::PopStyleColor();
+}
+
+void Gui::FittedParagraph(Rgba color, std::string_view text) {
+    const Vec2 room = FromIm(ImGui::GetContentRegionAvail());
+    const float lines = std::floor((room.y + ImGui::GetStyle().ItemSpacing.y) / ImGui::GetTextLineHeightWithSpacing());
+    Paragraph(color, Shortened(text, room.x, std::max(static_cast<int>(lines), 1)));
+}
+
+std::string Gui::Shortened(std::string_view text, float width, int lines) {
+    const float room = ImGui::GetTextLineHeight() * static_cast<float>(lines) + 0.5f;
+    const auto fits = [width, room](std::string_view shown) {
+        return ImGui::CalcTextSize(shown.data(), shown.data() + shown.size(), false, width).y <= room;
+    };
+    if (fits(text)) return std::string(text);
+
+    // Half of what is kept comes from each end.
+    const auto keep = [text](std::size_t count) {
+        const std::size_t end = LetterAt(text, count / 2);
+        const std::size_t start = LetterAt(text, text.size() - (count - count / 2));
+        return fmt::format("{}{}{}", text.substr(0, end), ELLIPSIS, text.substr(start));
+    };
+    std::size_t fitting = 0;
+    for (std::size_t tooMany = text.size(); tooMany - fitting > 1;) {
+        const std::size_t count = std::midpoint(fitting, tooMany);
+        (fits(keep(count)) ? fitting : tooMany) = count;
+    }
+    return keep(fitting);
 }
 
 void Gui::Tip(std::string_view text) {

@@ -41,6 +41,15 @@ public:
     static void Heading(const char* text);
     static void Paragraph(Rgba color, std::string_view text);
 
+    /// A paragraph of what fits of the text in the lines that the window has left, and at least one. For a text that
+    /// can hold anything, such as the words of a file: ImGui draws every letter of a wrapped text, seen or not, and
+    /// aborts once a window has more corners than its 16-bit indices can count.
+    static void FittedParagraph(Rgba color, std::string_view text);
+
+    /// The text, or its start and its end joined by "...", such that it takes at most `lines` lines when it is wrapped
+    /// at `width` points. A letter of UTF-8 is never cut.
+    static std::string Shortened(std::string_view text, float width, int lines);
+
     /// For the widget before it.
     static void Tip(std::string_view text);
 

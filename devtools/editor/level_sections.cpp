@@ -143,10 +143,10 @@ void VerdictSection(Desk& desk, const Verdict& verdict) {
         ImGui::SameLine();
         ImGui::Checkbox("Show the order", &desk.showsOrder);
     } else {
-        Gui::Paragraph(Gui::BAD, fmt::format("Not ready: {}.", verdict.problem));
+        Gui::FittedParagraph(Gui::BAD, fmt::format("Not ready: {}.", verdict.problem));
     }
     if (!verdict.warnings.empty()) Gui::Paragraph(Gui::ACCENT, fmt::format("{}", fmt::join(verdict.warnings, "  ")));
-    Gui::Paragraph(desk.notice.isBad ? Gui::BAD : WHITE, desk.notice.text);
+    Gui::FittedParagraph(desk.notice.isBad ? Gui::BAD : WHITE, desk.notice.text);
 }
 
 }  // namespace tindrel

@@ -49,8 +49,14 @@ std::vector<LevelName> ListLevels(const LevelBatch& batch) {
 }
 
 std::vector<NamedLevel> ReadLevels(const LevelBatch& batch) {
+    const BeltShapes belts = BeltShapes::Read(batch.assets / "data" / "belts.json");
     std::vector<NamedLevel> levels;
-    for (const LevelName& name : ListLevels(batch)) levels.push_back({name, ReadLevelFile(LevelPath(batch, name))});
+    for (const LevelName& name : ListLevels(batch)) {
+        const std::filesystem::path file = LevelPath(batch, name);
+        LevelFile level = ReadLevelFile(file);
+        belts.For(level, file.filename().string());
+        levels.push_back({name, std::move(level)});
+    }
     return levels;
 }
 

@@ -19,7 +19,7 @@ struct LevelBatch {
 /// The batch's levels in order, and then their variants.
 std::vector<LevelName> ListLevels(const LevelBatch& batch);
 
-/// In the same order. Throws a `DataError`.
+/// In the same order, each checked as the game checks it, with its belt shape. Throws a `DataError`.
 std::vector<NamedLevel> ReadLevels(const LevelBatch& batch);
 
 /// Rebuilds the batch's levels, their variants and the level-group asset. No file changes unless all could be made.

@@ -2,6 +2,7 @@
 #include "engine/core/time.h"
 #include "foundation/lives_manager.h"
 #include "foundation/user_data.h"
+#include "support/full_disk.h"
 #include "support/game_fixture.h"
 
 namespace tindrel {
@@ -68,6 +69,17 @@ TEST_F(ScriptTest, BadArgumentsAreExplained) {
     };
     Run("launch");
     for (const auto& [line, why] : cases) EXPECT_THAT(ErrorOf(line), StartsWith(std::string("line 1: ") + why));
+}
+
+TEST_F(ScriptTest, AShotOnAFullDiskFailsAndLeavesNoFile) {
+    Run("launch");
+    const TemporaryFolder shots;
+    const std::string file = (shots.Path() / "a.png").string();
+    {
+        const FullDisk full;
+        EXPECT_EQ(ErrorOf(fmt::format("shot \"{}\"", file)), "line 1: cannot write " + file);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(ScriptTest, TheWallClockFollowsTheFramesAndCanBeMovedAlone) {

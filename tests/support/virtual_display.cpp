@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +30,15 @@ VirtualDisplay::VirtualDisplay(glm::ivec2 size) {
     const std::string command =
         fmt::format("exec Xvfb -displayfd {} -screen 0 {}x{}x24 -noreset", ends[1], size.x, size.y);
     const std::array<const char*, 4> arguments{"sh", "-c", command.c_str(), nullptr};
-    posix_spawnp(&_server, "sh", nullptr, nullptr, const_cast<char* const*>(arguments.data()), environ);
+    // The server ends with the test, also one that aborts: left running, it would hold ctest's output open.
+    const pid_t test = getpid();
+    _server = fork();
+    if (_server == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != test) _exit(EXIT_FAILURE);
+        execvp("sh", const_cast<char* const*>(arguments.data()));
+        _exit(EXIT_FAILURE);
+    }
     close(ends[1]);
 
     // The server tells its number once it is ready.

@@ -29,7 +29,7 @@ struct Bitmap {
     };
     std::optional<Bounds> InkBounds() const;
 
-    /// False when the file could not be written.
+    /// False when the file could not be written whole, and then no part of it is left. A full disk is found too.
     bool SavePng(const std::filesystem::path& file) const;
 
     glm::ivec2 size{};

@@ -111,5 +111,22 @@ TEST_F(EditorTest, TheBeltIsBuiltFromItsMarkersByTheCommandOfThatName) {
     EXPECT_EQ(designer.editor.Document().Current().belt.markers.size(), (markers + 1) / 2);
 }
 
+TEST_F(EditorTest, ALongTextIsShortenedInTheMiddleToTheLinesThatItMayTake) {
+    const Designer designer(PrepareForEditing(assets));
+    constexpr float WIDTH = 400;
+    constexpr std::string_view END = " is unknown.";
+    for (const std::string letter : {"x", "\u00e9"}) {
+        std::string text = "Not opened. ";
+        for (int count = 0; count < 20'000; ++count) text += letter;
+        text += END;
+        const std::string shown = Gui::Shortened(text, WIDTH, 2);
+        EXPECT_THAT(shown, testing::AllOf(testing::StartsWith("Not opened. " + letter),
+                                          testing::HasSubstr(fmt::format("{0}...{0}", letter)),
+                                          testing::EndsWith(letter + std::string(END))));
+        EXPECT_LE(ImGui::CalcTextSize(shown.c_str(), nullptr, false, WIDTH).y, 2 * ImGui::GetTextLineHeight());
+    }
+    EXPECT_EQ(Gui::Shortened("Saved Level03.", WIDTH, 1), "Saved Level03.");
+}
+
 }  // namespace
 }  // namespace tindrel
