@@ -1,4 +1,4 @@
-// The command lines that the game and the driver refuse, as a shell sees them.
+// The command lines that the game, the driver and the level tool refuse, as a shell sees them.
 
 #include <fmt/format.h>
 
@@ -22,6 +22,8 @@ const BadCommandLine BAD_COMMAND_LINES[] = {
      "--seed: Value 99999999999999999999 not in range 0 to 18446744073709551615"},
     {"tindrel-drive", "--seed ''", "--seed: Value  is not a whole number"},
     {"tindrel-drive", "--fps abc", "--fps: Value abc is not a whole number"},
+    {"tindrel-levels", "report 1 abc", "LAST: Value abc is not a whole number"},
+    {"tindrel-levels", "--jobs 0 report", "--jobs: Value 0 not in range 1 to 256"},
 };
 
 class CommandLineTest : public ProgramFixture {};
