@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/number_option.h"
 #include "engine/core/assets.h"
 #include "levels/commands.h"
 
@@ -13,9 +14,9 @@ using namespace tindrel;
 /// Adds a command that takes an optional FIRST and LAST level.
 CLI::App* AddCommand(CLI::App& app, LevelBatch& batch, const std::string& name, const std::string& description) {
     CLI::App* command = app.add_subcommand(name, description);
-    const CLI::Range levels(Configs::START_LEVEL, Configs::TOTAL_LEVEL);
-    command->add_option("FIRST", batch.first, "The first level")->check(levels);
-    command->add_option("LAST", batch.last, "The last level")->check(levels);
+    const CLI::Validator levels = WholeNumber(Configs::START_LEVEL, Configs::TOTAL_LEVEL);
+    command->add_option("FIRST", batch.first, "The first level")->transform(levels);
+    command->add_option("LAST", batch.last, "The last level")->transform(levels);
     return command;
 }
 
@@ -27,12 +28,12 @@ int Run(int argc, char** argv) {
     CLI::App app("Makes, rates and proves Tindrel's levels.", "tindrel-levels");
     app.require_subcommand(1)->fallthrough();
     app.add_option("--assets", batch.assets, "The folder that holds levels/ and data/")->check(CLI::ExistingDirectory);
-    app.add_option("-j,--jobs", batch.jobs, "How many levels to work on at once")->check(CLI::Range(1, 256));
+    app.add_option("-j,--jobs", batch.jobs, "How many levels to work on at once")->transform(WholeNumber(1U, 256U));
     CLI::App* generate = AddCommand(app, batch, "generate", "Rebuild the levels; the same seed gives the same files");
-    generate->add_option("--seed", seed)->capture_default_str();
+    generate->add_option("--seed", seed)->transform(WholeNumber<uint32_t>())->capture_default_str();
     const CLI::App* report = AddCommand(app, batch, "report", "Print the difficulty curve as CSV");
     CLI::App* verify = AddCommand(app, batch, "verify", "Win each level in the real game, by its recorded taps");
-    verify->add_option("--fps", conditions.framesPerSecond)->check(CLI::Range(10, 1000))->capture_default_str();
+    verify->add_option("--fps", conditions.framesPerSecond)->transform(WholeNumber(10, 1000))->capture_default_str();
     verify->add_flag("--double-speed", conditions.isDoubleSpeed, "With the belt at x2");
     CLI11_PARSE(app, argc, argv);
     if (batch.first > batch.last) return app.exit(CLI::ValidationError("FIRST", "comes after LAST"));
