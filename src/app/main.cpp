@@ -13,7 +13,7 @@ namespace {
 constexpr int SMALLEST_SIDE = 180;
 constexpr int LARGEST_SIDE = 8192;
 
-/// An empty folder would be taken as none given, and so as the player's own.
+/// An empty path would be taken as none given, and so as the player's own folder.
 std::string NamesAFolder(const std::string& path) {
     return path.empty() ? "An empty path names no folder" : "";
 }

@@ -1,4 +1,4 @@
-// The command lines that the game, the driver and the level tool refuse, as a shell sees them.
+// The command lines that the game and its tools refuse, and the numbers they read, as a shell sees them.
 
 #include <fmt/format.h>
 
@@ -23,7 +23,11 @@ const BadCommandLine BAD_COMMAND_LINES[] = {
     {"tindrel-drive", "--seed ''", "--seed: Value  is not a whole number"},
     {"tindrel-drive", "--fps abc", "--fps: Value abc is not a whole number"},
     {"tindrel-levels", "report 1 abc", "LAST: Value abc is not a whole number"},
-    {"tindrel-levels", "--jobs 0 report", "--jobs: Value 0 not in range 1 to 256"},
+    {"tindrel-levels", "-j 0x4 report 1 1", "--jobs: Value 0x4 is not a whole number"},
+    // Into a folder of the test's own, should the seed be taken.
+    {"tindrel-levels", "--assets . generate --seed -18446744073709551615 1 1",
+     "--seed: Value -18446744073709551615 not in range 0 to 4294967295"},
+    {"tindrel-levels", "verify --fps 1e3", "--fps: Value 1e3 is not a whole number"},
 };
 
 class CommandLineTest : public ProgramFixture {};
@@ -41,6 +45,9 @@ TEST_F(CommandLineTest, TheLargestSeedIsTakenAndNumbersAreReadInDecimal) {
         << Read("err");
     using namespace std::string_literals;
     EXPECT_THAT(Read("a.png"), testing::HasSubstr("IHDR\0\0\0\x64\0\0\0\x78"s));
+
+    ASSERT_EQ(Run(Built("tindrel-levels"), "report 010 010"), 0) << Read("err");
+    EXPECT_THAT(Read("out"), testing::HasSubstr("\n10,")) << "the tenth level, not the eighth";
 }
 
 }  // namespace

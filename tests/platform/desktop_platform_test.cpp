@@ -116,6 +116,8 @@ TEST_F(DesktopPlatformTest, TheJournalHoldsOnlyWholeLinesThoughTheDiskFillsInOne
     }
     journal.Append({.name = "after"});
     EXPECT_THAT(NamesIn(file), testing::ElementsAre("earlier", "first", "after"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << "the file an earlier version left, readable by all, is the player's alone as a new one is";
 }
 
 TEST_F(DesktopPlatformTest, AnAnswerComesInThePumpAndNeverToAGoneOwnerOrALaterRun) {

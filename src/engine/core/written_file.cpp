@@ -53,7 +53,11 @@ WrittenFile::WrittenFile(const std::filesystem::path& file, Opening opening) {
     if (fstat(_file, &status) != 0 || !S_ISREG(status.st_mode)) {
         _refusal = KindOf(status.st_mode);
         close(std::exchange(_file, -1));
+        return;
     }
+    // One that an earlier version made readable by all becomes the player's alone too. Where that is not allowed, as
+    // for a file of another user's, it is written all the same.
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) fchmod(_file, PLAYERS_ALONE);
 }
 
 WrittenFile::~WrittenFile() {

@@ -9,7 +9,7 @@ namespace tindrel {
 
 /// A file of the game's own folder, opened to be written. It is opened only as a regular file of that name: never
 /// through a symbolic link, never waiting on a fifo or a device, and what else is at the name is left as it is, with
-/// the reason in `Refusal`. A file it makes is the player's alone (0600).
+/// the reason in `Refusal`. A file it opens is the player's alone (0600), as far as the system lets it change that.
 class WrittenFile {
 public:
     enum class Opening {

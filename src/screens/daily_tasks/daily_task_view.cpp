@@ -98,7 +98,7 @@ void DailyTaskView::UpdateData() {
 void DailyTaskView::UpdateCooldownDisplay() {
     if (!_parts.tmpCoolDown) return;
     const auto left = chrono::ceil<chrono::seconds>(_setsDay + chrono::days(1) - Time::ToLocal(Time::Utc()));
-    _parts.tmpCoolDown->SetText(ClockText(static_cast<int>(left.count())));
+    _parts.tmpCoolDown->SetText(ClockText(left.count()));
 }
 
 const DailyTaskSO* DailyTaskView::DrawSet() const {

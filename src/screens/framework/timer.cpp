@@ -6,7 +6,7 @@
 
 namespace tindrel {
 
-std::string ClockText(int seconds) {
+std::string ClockText(std::int64_t seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -7,7 +8,7 @@
 namespace tindrel {
 
 /// Hours, minutes and seconds, "01:02:05". The hours go on past 24.
-std::string ClockText(int seconds);
+std::string ClockText(std::int64_t seconds);
 
 /// Counts down in seconds of game time on the label of its node.
 class Timer final : public Component {

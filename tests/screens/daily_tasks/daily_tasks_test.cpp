@@ -198,6 +198,15 @@ TEST_F(DailyTasksTest, ARealNextDayAfterAClockSetBackDrawsANewSet) {
     EXPECT_THAT(Get("DailyCooldown_LastTime"), testing::StartsWith("2030-01-16T12:00"));
 }
 
+// A set drawn while the clock was set far ahead waits for its day, and says how long that is, beyond what an int of
+// seconds holds.
+TEST_F(DailyTasksTest, ASetDrawnFarAheadCountsDownToItsDay) {
+    LaunchHome();
+    Run("set DailyCooldown_LastTime 2100-01-15T12:00:00.0000000+00:00");
+    Open();
+    EXPECT_TRUE(ShowsInLabel("613619:59:5")) << testing::PrintToString(Game().Texts());
+}
+
 TEST_F(DailyTasksTest, StampsAreReadInThePresentTimeZone) {
     LaunchHome();
     const UtcTime now = std::chrono::floor<std::chrono::seconds>(Time::Utc());
