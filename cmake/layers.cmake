@@ -128,13 +128,16 @@ function(tindrel_check_links)
       if(layer LESS 0)
         list(APPEND faults "${target} (${folder}) stands in no layer of TINDREL_LAYERS (cmake/layer_order.cmake): \
 make it in the folder of the layer that its code belongs to.")
+        set(refused_${target} TRUE)
       else()
         set(layer_${target} ${layer})
         list(APPEND ordered ${target})
       endif()
     elseif(made_tree IN_LIST trees)
       list(APPEND faults "${target}, made in ${made}/CMakeLists.txt, has no folder, so it stands in no layer of \
-TINDREL_LAYERS (cmake/layer_order.cmake): make a library with tindrel_library and a program with tindrel_program.")
+TINDREL_LAYERS (cmake/layer_order.cmake): make it with tindrel_library, tindrel_program or tindrel_suite, which give \
+it the folder of its files.")
+      set(refused_${target} TRUE)
     endif()
   endforeach()
 
@@ -145,12 +148,10 @@ TINDREL_LAYERS (cmake/layer_order.cmake): make a library with tindrel_library an
     foreach(link IN LISTS links)
       get_target_property(type ${link} TYPE)
       get_target_property(link_folder ${link} TINDREL_FOLDER)
-      if(NOT type MATCHES "LIBRARY$")
+      if(NOT type MATCHES "LIBRARY$" OR refused_${link})
         continue()
       elseif(NOT DEFINED layer_${link})
-        if(NOT link_folder)
-          list(APPEND faults "${target} (${folder}) links ${link}, which stands in no layer. ${TINDREL_LAYER_ADVICE}")
-        endif()
+        list(APPEND faults "${target} (${folder}) links ${link}, which stands in no layer. ${TINDREL_LAYER_ADVICE}")
       elseif(layer_${link} GREATER layer_${target})
         list(APPEND faults "${target} (${folder}) links ${link} (${link_folder}), which is of a higher layer. \
 ${TINDREL_LAYER_ADVICE}")
