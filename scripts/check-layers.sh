@@ -2,8 +2,8 @@
 # Usage: check-layers.sh BUILD [NINJA]
 # Holds every file that the compiler opened for a target of the project to the order of the layers, as
 # BUILD/layers.txt states it (cmake/layers.cmake). It fails on:
-# - a header of a folder that the target does not link: a higher layer's, or that of a program of the same layer
-#   that the target does not stand on;
+# - a header of a folder that the target does not link: a higher layer's, or that of another target of its own layer
+#   that it does not link;
 # - a header of the project in no layer's folder, or in the build folder, but for the build's precompiled headers and
 #   the files that compile each header on its own;
 # - a source of a layer's folder compiled for a target of another folder, whatever its name;
@@ -34,7 +34,8 @@ trap 'rm -rf "$work"' EXIT
 # check of CMake's globs at every build, and in a dry run takes its result for a change. So the globs are checked here,
 # as the build would, and Ninja then looks at the rest.
 if [[ -f CMakeFiles/VerifyGlobs.cmake ]]; then
-  "$(sed -n 's/^CMAKE_COMMAND:INTERNAL=//p' CMakeCache.txt)" -P CMakeFiles/VerifyGlobs.cmake >/dev/null 2>&1
+  "$(sed -n 's/^CMAKE_COMMAND:INTERNAL=//p' CMakeCache.txt)" -P CMakeFiles/VerifyGlobs.cmake >/dev/null 2>&1 ||
+    fail "CMake cannot check the globs of $build: configure it again"
 fi
 sed 's/^build \([^:]*cmake\.verify_globs\): VERIFY_GLOBS .*/build \1: phony/' build.ninja >"$work/build.ninja"
 if ! "$ninja" -f "$work/build.ninja" -n build.ninja all >"$work/pending" 2>&1 ||
@@ -137,17 +138,18 @@ classify='
 '
 
 # The first pass reads the record of every object. It writes each message that needs no more to said, and for each
-# object that opened what its target may not, the paths and why to faulty: the second pass finds those includes.
+# object that opened what its target may not, the object, the target, the path and why to faulty: the second pass
+# finds the includes that reached those paths.
 status=0
 awk -v root="$root" -v build="$build" -v work="$work" -v said="$work/said" -v faulty="$work/faulty" -F '\t' "$classify"'
   # judge(): the object that the record just read tells of.
-  function judge(  i, served, path, user, reason, first) {
+  function judge(  i, served, path, reason) {
     if (object == "")
       return
     split(pch ? users[target ":pch"] : " " target, served, " ")
     for (path in seen) {
       where = place(path)
-      if (where in layer && !(path in source_of_folder) && !(path in covered) && !(path in told)) {
+      if (where in layer && !(path in compiled_source) && !(path in covered) && !(path in told)) {
         told[path] = 1
         print shown(path) " is a header of " where ", but no target of " where " compiles it on its own, as it does " \
               "each .h file of its folder: name it .h" > said
@@ -155,7 +157,7 @@ awk -v root="$root" -v build="$build" -v work="$work" -v said="$work/said" -v fa
       for (i = 1; i in served && path != compiled[object]; i++) {
         reason = why(served[i], path)
         if (reason != "") {
-          print (under(compiled[object], build "/headers") ? 0 : 1) "\t" object "\t" served[i] "\t" path "\t" reason > faulty
+          print object "\t" served[i] "\t" path "\t" reason > faulty
           break
         }
       }
@@ -178,7 +180,7 @@ awk -v root="$root" -v build="$build" -v work="$work" -v said="$work/said" -v fa
       sub(/\.cpp$/, "", header)
       covered[root "/" header] = 1
     } else
-      source_of_folder[real[$2]] = 1
+      compiled_source[real[$2]] = 1
     next
   }
   /^[^ ]/ {
@@ -281,9 +283,9 @@ export -f includes walk
 export ninja work root build classify
 
 # The second pass reads each faulty object again, several at once.
-sort -t $'\t' -k2,2 "$work/faulty" | awk -F '\t' -v work="$work" '
-  $2 != object { object = $2; print ++n "\t" object }
-  { print $3 "\t" $4 "\t" $5 > (work "/wanted." n) }
+sort -t $'\t' -k1,1 "$work/faulty" | awk -F '\t' -v work="$work" '
+  $1 != object { object = $1; print ++n "\t" object }
+  { print $2 "\t" $3 "\t" $4 > (work "/wanted." n) }
 ' | xargs -r -d '\n' -n 1 -P "${JOBS:-$(nproc)}" bash -c 'walk "$1"' walk
 find "$work" -name 'found.*' -exec cat {} + >"$work/found"
 
@@ -299,7 +301,7 @@ awk -F '\t' '
     for (message in through)
       print message (through[message] == "" ? "" : "\001    as " through[message])
   }
-' "$work/found" "$work/said" | sort | tr '\001' '\n' >"$work/messages"
+' "$work/found" "$work/said" | LC_ALL=C sort | tr '\001' '\n' >"$work/messages"
 
 if [[ -s $work/messages ]]; then
   cat "$work/messages" >&2
