@@ -311,6 +311,10 @@ if [[ -s $work/messages ]]; then
       "the lower one through an interface that the lower one declares, as the Upward interfaces do, or through an" \
       "event of the event hub (EventManager)." >&2
   fi
+  if grep -q ' does not link$' "$work/messages"; then
+    echo "Layers: besides its own, a target opens the headers of the folders whose targets it links, where the order" \
+      "lets it link them." >&2
+  fi
   if grep -q 'lies in no layer.s folder\|lies in the build folder' "$work/messages"; then
     echo "Layers: a header of the project lies in the folder of its layer, and is included from there." >&2
   fi

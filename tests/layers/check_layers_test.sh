@@ -131,6 +131,7 @@ low/macro.cpp:2 includes high/high.h, a header of high, in a layer above tindrel
 low/stray.cc is compiled for tindrel_high (high), but lies in low: a file is compiled only for the target of its own folder
 low/up.h:3 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 Layers: a target opens the headers of its own layer and of those below it, in the order of TINDREL_LAYERS (cmake/layer_order.cmake). Move the code that the lower layer needs down into it, or let the higher layer call the lower one through an interface that the lower one declares, as the Upward interfaces do, or through an event of the event hub (EventManager).
+Layers: besides its own, a target opens the headers of the folders whose targets it links, where the order lets it link them.
 Layers: a header of the project lies in the folder of its layer, and is included from there.
 END
 # The record is the last build's: an include edited since is not judged until it is built.
