@@ -14,7 +14,7 @@ function(tindrel_library folder)
   add_library(tindrel_${folder} STATIC ${sources})
   target_link_libraries(tindrel_${folder} ${ARGN})
   target_precompile_headers(tindrel_${folder} REUSE_FROM tindrel_precompiled)
-  # For the layer check of cmake/layers.cmake.
+  # The layer it stands in (cmake/layers.cmake).
   file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   set_target_properties(tindrel_${folder} PROPERTIES TINDREL_FOLDER "${path}")
 endfunction()
@@ -25,12 +25,16 @@ if(TINDREL_SANITIZE)
   set(TINDREL_SANITIZE_SOURCES "${PROJECT_SOURCE_DIR}/cmake/sanitize_support.cpp")
 endif()
 
-# tindrel_program(<name> <main file> <libraries>): a program in bin/. The target `programs` builds them all.
+# tindrel_program(<name> <main file> <libraries>): a program in bin/, of the folder of its main file. The target
+# `programs` builds them all.
 add_custom_target(programs)
 function(tindrel_program name main)
   add_executable(${name} ${main} ${TINDREL_SANITIZE_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARGN})
   add_dependencies(programs ${name})
+  get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}/${main}" DIRECTORY)
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${folder}")
+  set_target_properties(${name} PROPERTIES TINDREL_FOLDER "${folder}")
 endfunction()
 
 # The library headers that nearly every file includes are parsed once.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Compiles every source file with clang against libc++, the standard library of a phone's toolchain, and links
-# nothing: the libraries that Debian ships are built for libstdc++. Each file stands alone, without the precompiled
-# header. JOBS sets how many compile at once.
+# Compiles every source file, and each header on its own (cmake/layers.cmake), with clang against libc++, the standard
+# library of a phone's toolchain, and links nothing: the libraries that Debian ships are built for libstdc++. Each file
+# stands alone, without the precompiled header. JOBS sets how many compile at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

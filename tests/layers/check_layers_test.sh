@@ -1,29 +1,37 @@
 #!/usr/bin/env bash
 # Usage: check_layers_test.sh NINJA [CMAKE ARGUMENT...]
-# Builds a small project of layers in which the lower one reaches the higher in each way that the compiler allows, and
-# holds that scripts/check-layers.sh names every one of those files with the header and both layers, passes the files
-# that keep to their layer, and refuses a build that Ninja did not make or has not built. The arguments after NINJA
-# configure the small project, as with the compiler of the build that runs the test.
+# Builds a small project of layers as this one is, and holds what the layer check says of it. Configuring refuses a
+# link to a higher layer, a cycle and a library that stands in no layer. scripts/check-layers.sh refuses a build that
+# Ninja did not make or that is not up to date, and names by file and line each include by which a lower layer reaches
+# the higher, in each way that the compiler allows: a header is judged by its own folder whoever includes it, and a
+# header in no layer's folder or in the build folder, a source compiled for another folder's target and a header that
+# no target compiles on its own are refused. The arguments after NINJA configure the small project, as with the
+# compiler of the build that runs the test.
 set -euo pipefail
 ninja=$1
 shift
+configured=("$@")
 check=$(realpath "$(dirname "$0")/../../scripts/check-layers.sh")
 layers=$(realpath "$(dirname "$0")/../../cmake/layers.cmake")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# high stands on low, top on high, and side on low alone, though it compiles with top's precompiled header.
-mkdir -p project/low project/high project/top project/side project/apart
-cat >project/CMakeLists.txt <<EOF
+# high stands on low, top on high, and side on low alone, though it compiles with top's precompiled header. PLANT
+# adds one wrong link.
+mkdir -p project/low project/high project/top project/side/more project/apart project/bridge
+cat >project/CMakeLists.txt <<END
 cmake_minimum_required(VERSION 3.25)
 project(Layers LANGUAGES CXX)
+set(BUILD_TESTING ON)
+set(TINDREL_LAYERS low high top side)
 include_directories(.)
 function(layer folder)
   file(GLOB sources \${folder}/*.cpp)
-  add_library(tindrel_\${folder} STATIC \${sources})
-  target_link_libraries(tindrel_\${folder} \${ARGN})
-  set_target_properties(tindrel_\${folder} PROPERTIES TINDREL_FOLDER \${folder})
+  string(REPLACE / _ name \${folder})
+  add_library(tindrel_\${name} STATIC \${sources})
+  target_link_libraries(tindrel_\${name} \${ARGN})
+  set_target_properties(tindrel_\${name} PROPERTIES TINDREL_FOLDER \${folder})
 endfunction()
 layer(low)
 layer(high PUBLIC tindrel_low)
@@ -31,23 +39,64 @@ layer(top PUBLIC tindrel_high)
 target_precompile_headers(tindrel_top PRIVATE <high/high.h>)
 layer(side PUBLIC tindrel_low)
 target_precompile_headers(tindrel_side REUSE_FROM tindrel_top)
+configure_file(high/high.h copied/high.h COPYONLY)
+target_include_directories(tindrel_low PRIVATE \${CMAKE_BINARY_DIR}/copied)
+target_sources(tindrel_high PRIVATE low/stray.cc)
+if(PLANT STREQUAL "upward")
+  target_link_libraries(tindrel_low PRIVATE tindrel_high)
+elseif(PLANT STREQUAL "cycle")
+  layer(side/more PUBLIC tindrel_side)
+  target_link_libraries(tindrel_side PRIVATE tindrel_side_more)
+elseif(PLANT STREQUAL "bridge")
+  layer(bridge PUBLIC tindrel_high)
+  target_link_libraries(tindrel_low PUBLIC tindrel_bridge)
+endif()
 include($layers)
-EOF
-echo '#pragma once' >project/low/low.h
+END
+# Each header differs from the others, as GCC takes two files of the same size, time and text for one.
+printf '#pragma once\nstruct Low {};\n' >project/low/low.h
 echo '#include "low/low.h"' >project/low/fine.cpp
-echo '#pragma once' >project/high/high.h
+printf '#pragma once\nstruct High {};\n' >project/high/high.h
 echo '#include "low/low.h"' >project/high/high.cpp
 echo '#include "high/high.h"' >project/top/top.cpp
 echo '#include "low/low.h"' >project/side/side.cpp
+echo '#include "low/low.h"' >project/side/more/more.cpp
 echo '#include "high/high.h"' >project/apart/bridge.h
+echo '#include "high/high.h"' >project/bridge/bridge.cpp
 echo '#include "high/high.h"' >project/low/inline.inl
 ln -s ../high project/low/linked
 echo '#include "low/../high/high.h"' >project/low/dotted.cpp
 printf '#define HIGH "high/high.h"\n#include HIGH\n' >project/low/macro.cpp
 echo '#include /* the higher layer */ "high/high.h"' >project/low/comment.cpp
-echo '#include "low/inline.inl"' >project/low/inline.cpp
+printf '#include "low/low.h"\n#include "low/inline.inl"\n' >project/low/inline.cpp
 echo '#include "apart/bridge.h"' >project/low/bridged.cpp
 echo '#include "low/linked/high.h"' >project/low/linked.cpp
+echo '#include "high.h"' >project/low/copied.cpp
+echo '#include "low/low.h"' >project/low/stray.cc
+# A header of low that only high's files include.
+printf '#pragma once\n#include "low/low.h"\n#include "high/high.h"\n' >project/low/up.h
+echo '#include "low/up.h"' >project/high/up.cpp
+
+# refuses PLANT WORDS: configuring with the plant fails and says the words, however CMake breaks its lines.
+refuses() {
+  if cmake -S project -B project/build -G Ninja -DCMAKE_MAKE_PROGRAM="$ninja" -DPLANT="$1" "${configured[@]}" \
+    >"$work/said" 2>&1; then
+    echo "configuring with the plant $1 passed" >&2
+    exit 1
+  fi
+  if ! tr -s ' \n' '  ' <"$work/said" | grep -qF -- "$2"; then
+    echo "configuring with the plant $1 did not say \"$2\", but:" >&2
+    cat "$work/said" >&2
+    exit 1
+  fi
+}
+refuses upward 'tindrel_low (low) links tindrel_high (high), which is of a higher layer. A target links only its own
+layer and those below it, in the order of TINDREL_LAYERS (cmake/layer_order.cmake). Move the code that the lower layer
+needs down into it, or let the higher layer call the lower one through an interface that the lower one declares, as the
+Upward interfaces do, or through an event of the event hub (EventManager).'
+refuses cycle 'tindrel_side links tindrel_side_more links tindrel_side: the links make a cycle.'
+refuses bridge 'tindrel_bridge (bridge) stands in no layer of TINDREL_LAYERS (cmake/layer_order.cmake): make it in the
+folder of the layer that its code belongs to.'
 
 # fails WORDS BUILD [NINJA]: the check fails on the build and says the words.
 fails() {
@@ -64,25 +113,27 @@ fails() {
   fi
 }
 fails 'is not a Ninja build' project
-cmake -S project -B project/build -G Ninja -DCMAKE_MAKE_PROGRAM="$ninja" "$@" >/dev/null
-fails 'objects have no record of what they opened' project/build "$ninja"
+cmake -S project -B project/build -DPLANT= >/dev/null
+fails 'is not up to date, and the check reads the record of its last build: build it first' project/build "$ninja"
 cmake --build project/build >/dev/null
-fails 'which tindrel_low does not link' project/build "$ninja"
-# Clang's record of a file compiled with a precompiled header holds what that header opened, and GCC's does not: what
-# both tell of is the header's own object.
-diff - <(awk '/^[^ ]/ { shown = !/^side\// } shown' "$work/said") <<'EOF'
-low/bridged.cpp, compiled for tindrel_low (low), opens high/high.h, a header of high, which tindrel_low does not link
-    as it includes apart/bridge.h, which includes high/high.h
-low/comment.cpp, compiled for tindrel_low (low), opens high/high.h, a header of high, which tindrel_low does not link
-    as it includes high/high.h
-low/dotted.cpp, compiled for tindrel_low (low), opens high/high.h, a header of high, which tindrel_low does not link
-    as it includes high/high.h
-low/inline.cpp, compiled for tindrel_low (low), opens high/high.h, a header of high, which tindrel_low does not link
-    as it includes low/inline.inl, which includes high/high.h
-low/linked.cpp, compiled for tindrel_low (low), opens high/high.h, a header of high, which tindrel_low does not link
-    as it includes high/high.h
-low/macro.cpp, compiled for tindrel_low (low), opens high/high.h, a header of high, which tindrel_low does not link
-    as it includes high/high.h
-build/CMakeFiles/tindrel_top.dir/cmake_pch.hxx.cxx, the precompiled header of tindrel_top, opens high/high.h, a header of high, which tindrel_side (side) compiles with and does not link
-    as it includes build/CMakeFiles/tindrel_top.dir/cmake_pch.hxx, which includes high/high.h
-EOF
+fails 'a header of high, in a layer above tindrel_low (low)' project/build "$ninja"
+diff - "$work/said" <<'END'
+build/CMakeFiles/tindrel_top.dir/cmake_pch.hxx:5 includes high/high.h, a header of high, which tindrel_side (side) does not link
+low/bridged.cpp:1 includes apart/bridge.h, which lies in no layer's folder
+low/comment.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
+low/copied.cpp:1 includes build/copied/high.h, which lies in the build folder
+low/dotted.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
+low/inline.inl is a header of low, but no target of low compiles it on its own, as it does each .h file of its folder: name it .h
+low/inline.inl:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
+    as low/inline.cpp:2 includes low/inline.inl
+low/linked.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
+low/macro.cpp:2 includes high/high.h, a header of high, in a layer above tindrel_low (low)
+low/stray.cc is compiled for tindrel_high (high), but lies in low: a file is compiled only for the target of its own folder
+low/up.h:3 includes high/high.h, a header of high, in a layer above tindrel_low (low)
+Layers: a target opens the headers of its own layer and of those below it, in the order of TINDREL_LAYERS (cmake/layer_order.cmake). Move the code that the lower layer needs down into it, or let the higher layer call the lower one through an interface that the lower one declares, as the Upward interfaces do, or through an event of the event hub (EventManager).
+Layers: besides its own, a target opens the headers of the folders whose targets it links, where the order lets it link them.
+Layers: a header of the project lies in the folder of its layer, and is included from there.
+END
+# The record is the last build's: an include edited since is not judged until it is built.
+echo '#include "high/high.h"' >>project/low/fine.cpp
+fails 'is not up to date, and the check reads the record of its last build: build it first' project/build "$ninja"
