@@ -32,6 +32,10 @@ struct Case {
 
 constexpr const char* DAMAGES[] = {"Empty", "Truncated", "Random", "Huge", "Missing", "Folder", "Fifo"};
 
+void PrintTo(const Case& row, std::ostream* out) {
+    *out << row.asset << ", " << DAMAGES[static_cast<int>(row.damage)];
+}
+
 std::string NameOf(const testing::TestParamInfo<Case>& info) {
     std::string name = fs::path(info.param.asset).filename().string();
     std::ranges::replace_if(
