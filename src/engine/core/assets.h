@@ -20,8 +20,8 @@ namespace tindrel {
 /// the one form of `AssetFault`; a reader that finds the content unusable tells it with `Report`.
 class Assets : public Service<Assets> {
 public:
-    /// Far more than any of the game's files holds.
-    static constexpr std::uintmax_t MAX_BYTES = std::uintmax_t{16} << 20;
+    /// A few times what the largest of the game's files holds.
+    static constexpr std::uintmax_t MAX_BYTES = std::uintmax_t{1} << 20;
 
     /// The reason given for a file that is not there.
     static constexpr std::string_view MISSING = "is missing";
