@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/desktop_game.h"
 #include "app/number_option.h"
+#include "content/required_assets.h"
 #include "engine/core/assets.h"
 #include "engine/host/window.h"
 
@@ -18,10 +21,19 @@ std::string NamesAFolder(const std::string& path) {
     return path.empty() ? "An empty path names no folder" : "";
 }
 
-/// Without them there is not even a font to say so in the window.
+/// Without them there is not even a font to say so in the window, or no level to play. The message is in short lines,
+/// so that the box that shows it fits on a small screen.
 void RequireAssets() {
     const std::filesystem::path folder = tindrel::Assets::PackagedFolder();
     if (!is_directory(folder)) throw std::runtime_error("The game's assets are missing from " + folder.string() + ".");
+
+    const tindrel::Assets assets({folder});
+    if (const std::optional<tindrel::UnusableAsset> unusable = tindrel::FindUnusableRequiredAsset()) {
+        throw std::runtime_error(
+            fmt::format("Tindrel cannot start, as this file of the game {}:\n{}\nPlease reinstall the game.",
+                        unusable->reason == tindrel::Assets::MISSING ? "is missing" : "is damaged",
+                        tindrel::Assets::PathOf(unusable->name).string()));
+    }
 }
 
 int Play(int argc, char** argv) {
@@ -49,7 +61,9 @@ int Play(int argc, char** argv) {
 
 /// In one line on standard error, and in a box for whoever started the game from the desktop.
 void Refuse(const std::string& reason) {
-    std::cerr << reason << '\n';
+    std::string line = reason;
+    std::ranges::replace(line, '\n', ' ');
+    std::cerr << line << '\n';
     std::cerr.flush();
     tindrel::Window::ShowMessage("Tindrel", reason);
 }

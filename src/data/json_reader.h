@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "data/data_error.h"
+#include "engine/core/assets.h"
 #include "foundation/enum_names.h"
 
 namespace tindrel {
@@ -22,7 +23,8 @@ namespace tindrel {
 /// Parsing refuses oversized and deeply nested text. Every value keeps its document alive.
 class JsonReader {
 public:
-    static constexpr size_t MAX_BYTES = 1 << 20;
+    /// That of an asset, so that a data file too large is refused as any other asset.
+    static constexpr size_t MAX_BYTES = Assets::MAX_BYTES;
     static constexpr int MAX_DEPTH = 16;
 
     static JsonReader Open(const std::filesystem::path& file);

@@ -20,8 +20,13 @@ AdUnitIds ReadAdUnits(const nlohmann::json& units) {
 }  // namespace
 
 ServiceSettings ServiceSettings::Packaged() {
-    if (const auto text = ReadFile(Assets::PackagedFolder() / SETTINGS_FILE)) return Parse(*text);
-    Log::Error("Missing asset \"{}\"", SETTINGS_FILE);
+    return In(Assets::PackagedFolder());
+}
+
+ServiceSettings ServiceSettings::In(const std::filesystem::path& assetFolder) {
+    const AssetFile file = ReadAssetFile(assetFolder / SETTINGS_FILE);
+    if (file.content) return Parse(*file.content);
+    Log::Error("{}", AssetFault(SETTINGS_FILE, file.fault));
     return {};
 }
 

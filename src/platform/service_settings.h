@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ struct ServiceSettings {
 
     /// It needs no running game. A file that cannot be used is logged, and leaves every setting empty.
     static ServiceSettings Packaged();
+    /// The same of another folder of assets.
+    static ServiceSettings In(const std::filesystem::path& assetFolder);
     static ServiceSettings Parse(std::string_view text);
 };
 

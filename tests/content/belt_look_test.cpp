@@ -70,7 +70,7 @@ TEST_F(BeltLookTest, EveryEffectShowsAndIsOverBeforeItIsTakenAway) {
         RunFor(1.95);
         EXPECT_TRUE(screen.Capture().pixels == nothing.pixels);
     }
-    EXPECT_EQ(Logged("Missing asset"), 0);
+    EXPECT_EQ(Logged("Asset \""), 0);
 }
 
 }  // namespace

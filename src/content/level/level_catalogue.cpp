@@ -12,13 +12,11 @@
 namespace tindrel {
 namespace {
 
-constexpr char BELTS_FILE[] = "data/belts.json";
-
 /// Reads the belt shapes with the first level, and keeps them.
 class LevelResolver {
 public:
     Catalogue::Build operator()(std::string_view address) {
-        const std::string file = fmt::format("levels/{}.json", address);
+        const std::string file = LevelFileOf(address);
         const std::optional<std::string> text = Assets::Has(file) ? Assets::Read(file) : std::nullopt;
         if (!text) return nullptr;
         try {
@@ -35,7 +33,7 @@ public:
 
 private:
     const BeltShapes& Belts() {
-        if (!_belts) _belts = BeltShapes::Read(JsonReader::Parse(Assets::Read(BELTS_FILE).value_or(""), BELTS_FILE));
+        if (!_belts) _belts = ReadPackagedBelts();
         return *_belts;
     }
 
@@ -43,6 +41,16 @@ private:
 };
 
 }  // namespace
+
+BeltShapes ReadPackagedBelts() {
+    const std::optional<std::string> text = Assets::Read(BELTS_FILE);
+    if (!text) throw DataError(BELTS_FILE, Assets::Fault(BELTS_FILE).value_or("cannot be read"));
+    return BeltShapes::Read(JsonReader::Parse(*text, BELTS_FILE));
+}
+
+std::string LevelFileOf(std::string_view address) {
+    return fmt::format("levels/{}.json", address);
+}
 
 void RegisterLevels(Catalogue& catalogue) {
     catalogue.Add("Element/Key", BuildKeyVisual);

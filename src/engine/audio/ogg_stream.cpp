@@ -6,7 +6,6 @@
 #include <stb_vorbis.h>
 
 #include "engine/core/assets.h"
-#include "engine/core/log.h"
 
 namespace tindrel {
 
@@ -15,7 +14,7 @@ std::unique_ptr<OggStream> OggStream::Open(const AudioClip& clip) {
     if (!bytes) return nullptr;
     std::unique_ptr<OggStream> stream(new OggStream(std::move(*bytes)));
     if (stream->_seconds > 0) return stream;
-    Log::Error("Cannot decode \"{}\"", clip.AssetName());
+    Assets::Report(clip.AssetName(), "cannot be decoded as Ogg Vorbis");
     return nullptr;
 }
 

@@ -14,7 +14,7 @@ namespace tindrel {
 /// A clip's file, held as it is packed and decoded piece by piece into interleaved 16-bit samples.
 class OggStream {
 public:
-    /// Null, with a log line, when the file is missing or is not a sound.
+    /// Null when the file cannot be used or is not a sound, which is logged once in a game.
     static std::unique_ptr<OggStream> Open(const AudioClip& clip);
 
     OggStream(const OggStream&) = delete;

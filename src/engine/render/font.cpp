@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 #include <utf8proc.h>
 
 #include "engine/core/assets.h"
@@ -15,8 +16,6 @@
 namespace tindrel {
 
 namespace {
-
-constexpr std::string_view FONT_FILE = "fonts/Dosis-ExtraBold.otf";
 
 /// SDL2_ttf measures in whole pixels, so it is asked about very large letters.
 constexpr int MEASURING_EM = 1000;
@@ -82,16 +81,20 @@ Font::Face::~Face() {
     TTF_CloseFont(forDrawing);
 }
 
-Font::Font() : _file(Assets::Read(FONT_FILE).value_or("")) {
+Font::Font() : _file(Assets::Read(ASSET_NAME).value_or("")) {
     {
         const std::scoped_lock lock(libraryMutex);
         TTF_Init();
     }
-    const auto [measuring, drawing] = OpenInBothSizes([this](int em) -> TTF_Font* {
+    std::string error;
+    const auto [measuring, drawing] = OpenInBothSizes([this, &error](int em) -> TTF_Font* {
         if (_file.empty()) return nullptr;
-        return TTF_OpenFontRW(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), SDL_TRUE, em);
+        TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), SDL_TRUE, em);
+        if (!font) error = TTF_GetError();
+        return font;
     });
     _own = std::make_unique<Face>(measuring, drawing);
+    if (!_file.empty() && !IsUsable()) Assets::Report(ASSET_NAME, fmt::format("is not a typeface ({})", error));
 }
 
 Font::~Font() {

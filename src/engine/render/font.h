@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -15,11 +16,13 @@ namespace tindrel {
 
 /// The game's typeface, measured in ems. A character that it lacks is measured and drawn from the machine's typeface
 /// that has it, at the same size and on the same baseline; one that no typeface has is an empty box, as tall as a
-/// capital, that no one takes for a letter. Each run
-/// opens its own, so games on other threads share nothing. When the game's file is missing, that is logged and every
-/// glyph is empty.
+/// capital, that no one takes for a letter. Each run opens its own, so games on other threads share nothing. When the
+/// game's file cannot be used, that is logged with the reason and every glyph is empty.
 class Font {
 public:
+    /// The game's typeface, among the assets.
+    static constexpr std::string_view ASSET_NAME = "fonts/Dosis-ExtraBold.otf";
+
     /// The pixels to an em in which glyphs are drawn.
     static constexpr int GLYPH_EM = 72;
 
@@ -42,6 +45,9 @@ public:
     float Advance(char32_t code, char32_t next);
 
     Glyph Draw(char32_t code);
+
+    /// Whether the game's typeface opened.
+    bool IsUsable() const { return _own->forMeasuring && _own->forDrawing; }
 
     /// Whether a typeface, the game's or the machine's, has a glyph for `code`, which is then not the box.
     bool HasGlyph(char32_t code) { return FaceOf(code) != nullptr; }

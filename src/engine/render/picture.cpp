@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "engine/core/assets.h"
-#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/render/surface.h"
 
@@ -43,9 +43,19 @@ void ReadNumbers(std::string_view text, Floats&... numbers) {
     (stream >> ... >> numbers);
 }
 
+std::string AssetName(const std::string& picture) {
+    return fmt::format("art/{}.svg", picture);
+}
+
+/// Whether the document closes its root last, as one that was cut short does not.
+bool EndsWithRoot(std::string_view svg) {
+    const std::size_t last = svg.find_last_not_of(" \t\r\n");
+    return last != svg.npos && svg.substr(0, last + 1).ends_with("</svg>");
+}
+
 PictureFile Read(const std::string& name) {
     if (name.empty()) return {};
-    auto svg = Assets::Read(fmt::format("art/{}.svg", name));
+    auto svg = Assets::Read(AssetName(name));
     if (!svg) return {};
 
     PictureFile file{.svg = std::move(*svg)};
@@ -53,9 +63,13 @@ PictureFile Read(const std::string& name) {
     ReadNumbers(RootAttribute(file.svg, "height"), file.size.y);
     ReadNumbers(RootAttribute(file.svg, "data-slice"), file.borders.left, file.borders.top, file.borders.right,
                 file.borders.bottom);
-    if (file.size.x > 0 && file.size.y > 0 && !RootAttribute(file.svg, "viewBox").empty()) return file;
-
-    Log::Error("The picture \"{}\" needs a width, a height and a viewBox", name);
+    if (!(file.size.x > 0 && file.size.y > 0 && !RootAttribute(file.svg, "viewBox").empty())) {
+        Assets::Report(AssetName(name), "is not a picture with a width, a height and a viewBox");
+    } else if (!EndsWithRoot(file.svg)) {
+        Assets::Report(AssetName(name), "is cut short: it does not end with </svg>");
+    } else {
+        return file;
+    }
     return {};
 }
 
@@ -89,7 +103,7 @@ Bitmap Picture::Rasterize(glm::ivec2 pixels) const {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     const Surface surface(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);
-    if (!surface) Log::Error("The picture \"{}\" cannot be drawn: {}", _name, IMG_GetError());
+    if (!surface) Assets::Report(AssetName(_name), fmt::format("cannot be drawn ({})", IMG_GetError()));
     return ToBitmap(surface);
 }
 

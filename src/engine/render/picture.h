@@ -10,7 +10,8 @@ namespace tindrel {
 struct Bitmap;
 
 /// Names a vector picture: "ui/coin" is the asset art/ui/coin.svg. It is cheap to copy and needs no renderer; the file
-/// is first read when its size is asked for or it is drawn. A missing one is logged by name, once, and draws nothing.
+/// is first read when its size is asked for or it is drawn. One that cannot be used, missing or cut short for instance,
+/// is logged by name, once, and draws nothing.
 class Picture {
 public:
     /// The borders of a nine-slice picture, which keep their size while the middle stretches.
