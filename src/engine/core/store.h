@@ -29,10 +29,12 @@ struct SaveTrouble {
         LEFT_ALONE,     ///< It could not be read, and was left as it was. Play starts afresh, and is not saved.
         KEPT_BESIDE,    ///< It changed, or another file came to its path, while it was played: play is saved to `kept`.
         JOURNAL_ASIDE,  ///< A journal beside it was another copy's, and was moved to `kept` instead of being applied.
+        IN_THE_WAY,     ///< Where its journal goes stands `file`, which is not a file: it is read from a copy, and
+                        ///< saved to once that is gone.
     };
 
     Kind kind;
-    std::filesystem::path file;  ///< Each path is whole, from the root.
+    std::filesystem::path file;  ///< Each path is whole, from the root. The save, or what stands in its way.
     std::filesystem::path kept;  ///< Empty when nothing was moved or made.
 
     bool operator==(const SaveTrouble&) const = default;

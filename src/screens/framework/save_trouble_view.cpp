@@ -114,6 +114,9 @@ std::string_view SaveTroubleView::TextOf(SaveTrouble::Kind kind) {
                    "here is kept as:";
         case SaveTrouble::Kind::JOURNAL_ASIDE:
             return "Your saved game came with changes from another copy of it, which are left out. They are kept as:";
+        case SaveTrouble::Kind::IN_THE_WAY:
+            return "Something that is not a file stands where your saved game keeps its changes, so what you play is "
+                   "not saved until it is moved away:";
     }
     return {};
 }

@@ -243,6 +243,23 @@ TEST_F(SavedGameTest, ASaveThatCanBeReadButNotWrittenIsPlayedOnNotStartedAfresh)
     EXPECT_EQ(ReadFile(File()), content);
 }
 
+TEST_F(SavedGameTest, WhatStandsInTheWayOfTheJournalIsShownAndTheSaveIsPlayedOn) {
+    SaveProgress();
+    const fs::path thing = File().string() + "-wal";
+    fs::create_directory(thing);
+
+    Play();
+    EXPECT_TRUE(Tells(SaveTrouble::Kind::IN_THE_WAY));
+    EXPECT_TRUE(ShowsFile(thing));
+    EXPECT_EQ(UserData::Coin(), COINS);
+    Run("press SaveTroubleView.OnClickClose\n wait 0.5");
+    EXPECT_TRUE(ShowsNotSaving());
+
+    fs::remove(thing);
+    UntilTriedAgain();
+    EXPECT_FALSE(ShowsNotSaving());
+}
+
 TEST_F(SavedGameTest, AReadOnlyFolderKeepsItsProgressAndIsSavedToOnceItCanBe) {
     SaveProgress();
     ASSERT_EQ(chmod(data.Path().c_str(), 0555), 0);
@@ -399,10 +416,6 @@ INSTANTIATE_TEST_SUITE_P(
                                             nullptr, nullptr, nullptr);
                                sqlite3_close(database);
                            },
-                           SaveTrouble::Kind::LEFT_ALONE, nullptr},
-                    // Root reads whatever permissions say; a folder in place of the journal stops it too.
-                    Damage{"JournalIsAFolder",
-                           [](const fs::path& file) { fs::create_directory(file.string() + "-wal"); },
                            SaveTrouble::Kind::LEFT_ALONE, nullptr}),
     [](const auto& damage) { return std::string(damage.param.name); });
 
@@ -577,15 +590,6 @@ TEST_F(SavedGameTest, TroublesThatComeTogetherAreToldOneAfterAnotherEachUntilItI
     Run("press SaveTroubleView.OnClickClose\n wait 0.5");
     EXPECT_FALSE(Tells(SaveTrouble::Kind::KEPT_BESIDE));
     EXPECT_FALSE(Tells(SaveTrouble::Kind::MOVED_ASIDE));
-}
-
-/// From now on the process is killed at its first write that would take a file beyond that size.
-void KillAtAWriteBeyond(rlim_t bytes) {
-    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 TEST_F(SavedGameTest, ASaveMovedAsideIsToldAtTheNextLaunchThoughTheNewGameWasNeverSaved) {
