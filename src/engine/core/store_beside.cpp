@@ -79,8 +79,9 @@ fs::path Store::File::WriteBeside() const {
         name = fmt::format("{}.{}-{}", _path.filename().string(), WRITING, number);
         made = openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (made < 0 && errno != EEXIST) {
+            const int error = errno;
             close(folder);
-            Fail("Cannot make " + (folderPath / name).string());
+            throw std::system_error(error, std::generic_category(), "Cannot make " + (folderPath / name).string());
         }
     }
     Writing writing(folder, name, made);
@@ -112,8 +113,8 @@ fs::path Store::File::WriteBeside() const {
     database.reset();
     if (fsync(writing.File()) != 0) Fail("Cannot write " + (folderPath / name).string());
 
-    const fs::path kept = TakeNameBeside(_path, SaveTrouble::Kind::KEPT_BESIDE,
-                                         [&](const fs::path& taken) { return RenameToFree(folderPath / name, taken); });
+    fs::path kept = TakeNameBeside(_path, SaveTrouble::Kind::KEPT_BESIDE,
+                                   [&](const fs::path& taken) { return RenameToFree(folderPath / name, taken); });
     writing.Keep();
     // The name is no less part of it than its bytes.
     if (fsync(writing.Folder()) != 0) {

@@ -43,6 +43,9 @@ private:
     fs::path _thing;
 };
 
+/// SQLite's header, at the start of every saved game.
+constexpr std::size_t HEADER = 100;
+
 /// Once the journal holds that many pages, as SQLite's own checkpoints would, it is folded into the file.
 constexpr int FOLD_PAGES = 1000;
 
@@ -211,7 +214,7 @@ Store::File::AsLeft Store::File::HowItIs() const {
     now.size = status.st_size;
     now.modified = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
     now.changed = std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec;
-    now.header.resize(100);
+    now.header.resize(HEADER);
     const ssize_t read = pread(_fileLock, now.header.data(), now.header.size(), 0);
     now.header.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
     return now;

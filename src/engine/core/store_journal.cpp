@@ -71,8 +71,9 @@ bool IsToken(std::uint32_t value) {
     return (value & TOKEN_MARK_MASK) == TOKEN_MARK && value != LEGACY_APPLICATION_ID;
 }
 
+/// From the machine's entropy, not the game's seed: a token must differ from every other file's, run after run.
 std::uint32_t FreshToken() {
-    static std::random_device entropy;
+    std::random_device entropy;
     std::uint32_t token = 0;
     do {
         token = TOKEN_MARK | (entropy() & ~TOKEN_MARK_MASK);
