@@ -7,9 +7,11 @@
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -443,28 +445,54 @@ TEST_F(StoreTest, AJournalOfALaterStateIsNotAppliedToAnOlderCopyOfTheFile) {
     EXPECT_EQ(ReadFile(file.string() + ".journal-1"), later);
 }
 
-TEST_F(StoreTest, ASaveOfAnEarlierVersionPlaysOnWithItsJournal) {
-    // As those versions left it at a kill: no tokens, and the last save in the journal.
-    fs::create_directories(file.parent_path());
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    ASSERT_EQ(sqlite3_exec(database,
-                           "PRAGMA journal_mode = WAL; CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-                           "INSERT INTO store VALUES ('coins', 5); PRAGMA wal_checkpoint(TRUNCATE);"
-                           "INSERT OR REPLACE INTO store VALUES ('coins', 9)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(database);
-    ASSERT_GT(fs::file_size(Journal(file)), 0U);
-    {
-        Store earlier(file);
-        EXPECT_THAT(earlier.Troubles(), testing::IsEmpty());
-        EXPECT_EQ(earlier.GetInt("coins"), 9);
-        earlier.SetInt("coins", 10);
-        EXPECT_TRUE(earlier.Commit());
+/// What the version before tokens recorded of its journal in the file's user version: a hash of the journal's device,
+/// inode and birth, as it computed it.
+std::uint32_t EarlierMarkOf(const fs::path& journal) {
+    struct statx status {};
+    statx(AT_FDCWD, journal.c_str(), 0, STATX_INO | STATX_BTIME, &status);
+    const std::int64_t born = (status.stx_mask & STATX_BTIME) != 0
+                                  ? std::int64_t{status.stx_btime.tv_sec} * 1'000'000'000 + status.stx_btime.tv_nsec
+                                  : 0;
+    std::uint32_t hash = 2166136261U;
+    for (const std::uint64_t part : {std::uint64_t{makedev(status.stx_dev_major, status.stx_dev_minor)},
+                                     std::uint64_t{status.stx_ino}, static_cast<std::uint64_t>(born)}) {
+        for (int byte = 0; byte < 8; ++byte) hash = (hash ^ ((part >> (byte * 8)) & 0xFF)) * 16777619U;
     }
-    EXPECT_EQ(Store(file).GetInt("coins"), 10);
+    return hash;
+}
+
+TEST_F(StoreTest, ASaveOfAnEarlierVersionPlaysOnWithItsJournal) {
+    for (const bool isMarked : {false, true}) {
+        SCOPED_TRACE(isMarked ? "the version that named its journal by its inode" : "a version that named none");
+        // As those versions left it at a kill: no tokens, and the last save in the journal.
+        fs::create_directories(file.parent_path());
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const auto run = [database](const std::string& sql) {
+            return sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+        };
+        ASSERT_EQ(run("PRAGMA journal_mode = WAL; CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                      "INSERT INTO store VALUES ('coins', 5)"),
+                  SQLITE_OK);
+        if (isMarked) {
+            const std::string mark = fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", 0x5464726C,
+                                                 static_cast<std::int32_t>(EarlierMarkOf(Journal(file))));
+            ASSERT_EQ(run(mark), SQLITE_OK);
+        }
+        ASSERT_EQ(run("PRAGMA wal_checkpoint(TRUNCATE); INSERT OR REPLACE INTO store VALUES ('coins', 9)"), SQLITE_OK);
+        sqlite3_close(database);
+        ASSERT_GT(fs::file_size(Journal(file)), 0U);
+        {
+            Store earlier(file);
+            EXPECT_THAT(earlier.Troubles(), testing::IsEmpty());
+            EXPECT_EQ(earlier.GetInt("coins"), 9);
+            earlier.SetInt("coins", 10);
+            EXPECT_TRUE(earlier.Commit());
+        }
+        EXPECT_EQ(Store(file).GetInt("coins"), 10);
+        fs::remove_all(file.parent_path());
+    }
 }
 
 /// The files beside the save whose names the store gave them, that are empty.
