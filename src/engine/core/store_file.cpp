@@ -291,13 +291,23 @@ void Store::File::Prepare() {
 
 void Store::File::FoldIfGrown() {
     if (_journalPages < FOLD_PAGES || !IsHeld()) return;
+    // Tried again only once as much more has gone into the journal, which goes on as it was begun meanwhile.
+    _journalPages = 0;
+    const int folded =
+        sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    _asLeft = HowItIs();
+    if (folded != SQLITE_OK) {
+        Log::Error("Cannot fold the journal into the saved game {}: {}", _path.string(),
+                   sqlite3_errmsg(_database.get()));
+        return;
+    }
+    _isBegun = false;
     try {
-        _isBegun = false;
         BeginJournal();
-        _journalPages = 0;
     } catch (const DatabaseError& error) {
         // The save went through: the next one begins the journal.
-        Log::Error("Cannot fold the journal into the saved game {}: {}", _path.string(), error.what());
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        Log::Error("Cannot begin the journal of the saved game {}: {}", _path.string(), error.what());
     }
 }
 
