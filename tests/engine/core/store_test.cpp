@@ -412,6 +412,9 @@ TEST_F(StoreTest, ASaveCopiedWithItsJournalPlaysOnFromItsLastSave) {
     });
     ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
     ASSERT_GT(fs::file_size(Journal(file)), 0U);
+    // A journal of every save would hold a page for each.
+    constexpr std::uintmax_t FRAME = 4096 + 24;
+    EXPECT_LT(fs::file_size(Journal(file)), SAVES * FRAME) << "the journal was never folded in";
 
     // As a copy that keeps the bytes and not the inodes does, or a move to another file system.
     const TemporaryFolder elsewhere;
