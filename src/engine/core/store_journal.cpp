@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -52,6 +53,7 @@ constexpr std::size_t WAL_FRAME_HEADER = 24;
 constexpr std::uint32_t WAL_MAGIC = 0x377F0682;  ///< Or one more, by the order of its checksums' bytes.
 /// As far as the header in the first frame's page.
 constexpr std::size_t WAL_START = WAL_HEADER + WAL_FRAME_HEADER + HEADER;
+constexpr std::size_t LARGEST_PAGE = 65536;
 
 /// A rollback journal: its header fills a sector, then records of a page number, a page and a checksum.
 constexpr std::string_view ROLLBACK_MAGIC{"\xD9\xD5\x05\xF9\x20\xA1\x63\xD7", 8};
@@ -134,17 +136,37 @@ std::optional<FirstFrame> FirstFrameOf(std::string_view journal) {
     return frame;
 }
 
+/// Whether the journal is one frame, of the file's first page with nothing changed but the tokens in its header: so
+/// that to apply it changes nothing else, whichever file it came from.
+bool IsTokenRecordOf(std::string_view file, std::string_view journal) {
+    const std::size_t pageSize = BigEndianAt(reinterpret_cast<const unsigned char*>(journal.data()), 8);
+    if (journal.size() != WAL_HEADER + WAL_FRAME_HEADER + pageSize || file.size() < pageSize) return false;
+    const std::string_view page = journal.substr(WAL_HEADER + WAL_FRAME_HEADER);
+    const auto isToken = [](std::size_t at) {
+        return (at >= USER_VERSION_AT && at < USER_VERSION_AT + 4) ||
+               (at >= APPLICATION_ID_AT && at < APPLICATION_ID_AT + 4);
+    };
+    for (std::size_t at = 0; at < pageSize; ++at) {
+        if (page[at] != file[at] && !isToken(at)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Store::File::JournalIs Store::File::WhoseJournal() const {
     const Beside journal(JournalPath());
     if (!journal.IsOpen()) return JournalIs::EMPTY;
-    std::string start(WAL_START, '\0');
-    std::string header(HEADER, '\0');
-    const ssize_t read = pread(journal.Descriptor(), start.data(), start.size(), 0);
-    start.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
-    if (_fileLock < 0 || !ReadAt(_fileLock, header.data(), header.size(), 0)) header.clear();
-    return WhoseJournalIn(header, start, FileIdOf(JournalPath()));
+    // As far as its first frame, and a byte beyond, which tells whether it holds more.
+    std::string start(WAL_HEADER + WAL_FRAME_HEADER + LARGEST_PAGE + 1, '\0');
+    std::string page(LARGEST_PAGE, '\0');
+    const auto readInto = [](int from, std::string& into) {
+        const ssize_t read = from < 0 ? -1 : pread(from, into.data(), into.size(), 0);
+        into.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    };
+    readInto(journal.Descriptor(), start);
+    readInto(_fileLock, page);
+    return WhoseJournalIn(page, start, FileIdOf(JournalPath()));
 }
 
 Store::File::JournalIs Store::File::WhoseJournalIn(std::string_view file, std::string_view journal,
@@ -159,12 +181,18 @@ Store::File::JournalIs Store::File::WhoseJournalIn(std::string_view file, std::s
     // The game writes the first page of a file itself before anything goes into a journal.
     if (!IsSqlite(header)) return JournalIs::FOREIGN;
     if (IsTokened(header)) {
-        const bool isContinued = isBegunByTokens && BigEndianAt(frame->header.data(), APPLICATION_ID_AT) ==
-                                                        BigEndianAt(header.data(), USER_VERSION_AT);
-        return isContinued ? JournalIs::BEGUN : JournalIs::FOREIGN;
+        const auto tokens = [](const Header& of) {
+            return std::pair(BigEndianAt(of.data(), APPLICATION_ID_AT), BigEndianAt(of.data(), USER_VERSION_AT));
+        };
+        // It continues the file's token; or a kill cut its fold into the file short once the file's first page was
+        // written, and then to apply it again changes nothing.
+        const bool isOwn = isBegunByTokens && (tokens(frame->header).first == tokens(header).second ||
+                                               tokens(frame->header) == tokens(header));
+        return isOwn ? JournalIs::BEGUN : JournalIs::FOREIGN;
     }
-    // A file of an earlier version, whose journals were begun without tokens.
-    if (isBegunByTokens) return JournalIs::FOREIGN;
+    // A file of an earlier version, whose journals were begun without tokens: but for the game's first record of tokens
+    // in it, which a kill cut off before it was folded in.
+    if (isBegunByTokens) return IsTokenRecordOf(file, journal) ? JournalIs::EARLIER : JournalIs::FOREIGN;
     if (BigEndianAt(header.data(), APPLICATION_ID_AT) != LEGACY_APPLICATION_ID) return JournalIs::EARLIER;
     const bool isNamed = journalId && LegacyMarkOf(*journalId) == BigEndianAt(header.data(), USER_VERSION_AT);
     return isNamed ? JournalIs::EARLIER : JournalIs::FOREIGN;

@@ -432,6 +432,23 @@ TEST_F(StoreTest, ASaveCopiedWithItsJournalPlaysOnFromItsLastSave) {
     EXPECT_EQ(Store(copy).GetInt("coins"), 0);
 }
 
+TEST_F(StoreTest, AJournalWhoseFoldIntoTheFileAKillCutShortIsStillItsOwn) {
+    SaveCoins(5);
+    KillAfterSaving(file, 9);
+    // As the store's fold leaves them when it is killed before it empties the journal: the file holds what the journal
+    // does, the journal's first page among it.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(database, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+    ASSERT_GT(fs::file_size(Journal(file)), 0U);
+
+    const Store loaded(file);
+    EXPECT_THAT(loaded.Troubles(), testing::IsEmpty());
+    EXPECT_EQ(loaded.GetInt("coins"), 9);
+}
+
 TEST_F(StoreTest, AJournalOfALaterStateIsNotAppliedToAnOlderCopyOfTheFile) {
     SaveCoins(5);
     const std::string older = *ReadFile(file);
@@ -496,6 +513,46 @@ TEST_F(StoreTest, ASaveOfAnEarlierVersionPlaysOnWithItsJournal) {
         EXPECT_EQ(Store(file).GetInt("coins"), 10);
         fs::remove_all(file.parent_path());
     }
+}
+
+/// A save of a version before tokens, folded, with 5 coins and that many other keys; and in its journal, where the
+/// game first records tokens in it, that record, which a kill kept from being folded in.
+void MakeEarlierSaveWithTokensRecorded(const fs::path& file, int keys) {
+    fs::create_directories(file.parent_path());
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string sql =
+        "PRAGMA journal_mode = WAL; CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "BEGIN; INSERT INTO store VALUES ('coins', 5);";
+    for (int key = 0; key < keys; ++key) sql += fmt::format("INSERT INTO store VALUES ('key {}', {});", key, key);
+    sql += fmt::format(
+        "COMMIT; PRAGMA wal_checkpoint(TRUNCATE); BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {};"
+        "COMMIT",
+        0x54000001, 0x54000002);
+    ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+TEST_F(StoreTest, TheFirstRecordOfTokensInAnEarlierSaveIsAppliedOnlyToThatSave) {
+    MakeEarlierSaveWithTokensRecorded(file, 0);
+    {
+        const Store loaded(file);
+        EXPECT_THAT(loaded.Troubles(), testing::IsEmpty());
+        EXPECT_EQ(loaded.GetInt("coins"), 5);
+    }
+    fs::remove_all(file.parent_path());
+
+    // Beside it, such a record of another file, whose first page is another.
+    MakeEarlierSaveWithTokensRecorded(file, 0);
+    fs::remove(Journal(file));
+    const fs::path other = folder.Path() / "other" / "save.db";
+    MakeEarlierSaveWithTokensRecorded(other, 300);
+    fs::copy_file(Journal(other), Journal(file));
+    const Store loaded(file);
+    EXPECT_THAT(loaded.Troubles(),
+                testing::ElementsAre(Tells(SaveTrouble::Kind::JOURNAL_ASIDE, file.string() + ".journal-1")));
+    EXPECT_EQ(loaded.GetInt("coins"), 5);
 }
 
 /// The files beside the save whose names the store gave them, that are empty.
