@@ -237,8 +237,6 @@ bool Store::File::Connect() {
     } catch (const std::system_error& error) {
         throw DatabaseError(SQLITE_CANTOPEN, error.what());
     }
-    // SQLite adds to a journal that it has taken up, so one begun with the file's tokens goes on as it is.
-    const bool isBegun = WhoseJournal() == JournalIs::BEGUN;
 
     _isJournalFound = FileIdOf(JournalPath()).has_value();
     sqlite3* opened = nullptr;
@@ -263,7 +261,9 @@ bool Store::File::Connect() {
     _database = std::move(database);
     _journal = FileIdOf(JournalPath());
     _asLeft = HowItIs();
-    _isBegun = isBegun;
+    // Even a journal that is the file's own is folded in before the first save: only then is its first frame sure to be
+    // the record of tokens, whatever SQLite made of the journal that it took up.
+    _isBegun = false;
     return isSaved;
 }
 
@@ -291,23 +291,14 @@ void Store::File::Prepare() {
 
 void Store::File::FoldIfGrown() {
     if (_journalPages < FOLD_PAGES || !IsHeld()) return;
-    // Tried again only once as much more has gone into the journal, which goes on as it was begun meanwhile.
-    _journalPages = 0;
-    const int folded =
-        sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    _asLeft = HowItIs();
-    if (folded != SQLITE_OK) {
-        Log::Error("Cannot fold the journal into the saved game {}: {}", _path.string(),
-                   sqlite3_errmsg(_database.get()));
-        return;
-    }
+    // A fold that fails may have put all of the journal in the file, and SQLite would then begin the next journal with
+    // the next save: so the next save begins it first, however this ends.
     _isBegun = false;
     try {
         BeginJournal();
     } catch (const DatabaseError& error) {
-        // The save went through: the next one begins the journal.
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        Log::Error("Cannot begin the journal of the saved game {}: {}", _path.string(), error.what());
+        Log::Error("Cannot fold the journal into the saved game {}: {}", _path.string(), error.what());
     }
 }
 

@@ -144,7 +144,8 @@ private:
     /// Folds the journal into the file, and begins the next one with the file's tokens, before the first save goes into
     /// it; whether it wrote to do so.
     bool BeginJournal();
-    /// Folds the journal into the file once it has grown, where the file is still held, and begins the next.
+    /// Folds the journal into the file once it has grown, where the file is still held, and begins the next; where
+    /// that fails, the next save does.
     void FoldIfGrown();
     /// From now on the play is saved to a new file beside the one the path names, all of it, from memory; the
     /// connection's journal is removed once that file is whole, if it is still the connection's. Where the new file

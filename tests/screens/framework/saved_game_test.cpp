@@ -772,6 +772,8 @@ TEST_F(SavedGameTest, AWriteBackThatFailsLeavesTheFilePlayedFromAsItWas) {
             remount(0);
             Fill(small.Path());
             played.SetInt(Configs::COIN, COINS + 140);
+            // More than the room that folding the journal in frees.
+            played.SetString("notes", std::string(16 * BLOCK, 'x'));
             Require(!played.Commit(), "the disk is not full");
             fs::remove(small.Path() / "filler");
             Require(played.Commit() && played.Troubles().empty(), "the play is not saved to the file");
