@@ -7,6 +7,8 @@
 #include <utility>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "app/app.h"
 #include "bench/allocations.h"
@@ -15,6 +17,7 @@
 #include "bench/stopwatch.h"
 #include "drive/script.h"
 #include "engine/core/store.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/host/offscreen.h"
 #include "gameplay/belt/spline_movement_manager.h"
 #include "gameplay/board/grid_controller.h"
@@ -35,6 +38,7 @@ constexpr int FRAMES_BEFORE_A_POPUP = 100;
 constexpr int FRAMES_OF_A_POPUP = 90;
 constexpr int FRAMES_AT_HOME = 4 * 60 * 60;  // Four minutes at 60 frames a second.
 constexpr int FILES_BESIDE = 5000;
+constexpr int SAVED_KEYS = 200;  // About what a player's save holds.
 
 void FrameWithoutDrawing(State& state) {
     Firefight fight;
@@ -176,6 +180,42 @@ void OpeningASaveWithCopiesBeside(State& state, int copies, bool isRead) {
     state.SetLabel("budget: 10 ms");
 }
 
+/// A frame's one write saved, as the store saves it: into its journal, which the store folds into the file now and
+/// then.
+void CommitOneValue(State& state) {
+    const TemporaryFolder folder;
+    Store store(folder.Path() / "player.db");
+    for (int key = 0; key < SAVED_KEYS; ++key) store.SetInt(fmt::format("key {}", key), key);
+    int coins = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        store.SetInt("coins", ++coins);
+        if (!store.Commit()) state.SkipWithError("cannot save");
+    }
+}
+
+/// The same write saved as it would be with a rollback journal, where each commit is synced into the file itself, so
+/// that no saved play ever lies in a journal beside it.
+void CommitOneValueIntoTheFile(State& state) {
+    const TemporaryFolder folder;
+    sqlite3* database = nullptr;
+    const std::string file = (folder.Path() / "player.db").string();
+    const auto run = [&database, &state](const std::string& sql) {
+        if (sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(database));
+        }
+    };
+    sqlite3_open(file.c_str(), &database);
+    run("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"
+        "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID; BEGIN");
+    for (int key = 0; key < SAVED_KEYS; ++key) run(fmt::format("INSERT INTO store VALUES ('key {}', {})", key, key));
+    run("COMMIT");
+    int coins = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        run(fmt::format("BEGIN; INSERT OR REPLACE INTO store VALUES ('coins', {}); COMMIT", ++coins));
+    }
+    sqlite3_close(database);
+}
+
 }  // namespace
 
 void RegisterBenchmarks() {
@@ -186,6 +226,8 @@ void RegisterBenchmarks() {
     RegisterBenchmark("BeltStep", BeltStep)->Unit(kMicrosecond);
     RegisterBenchmark("CanMoveOutOfEveryCell", CanMoveOutOfEveryCell)->Unit(kMicrosecond);
     RegisterBenchmark("LoadingALevel", LoadingALevel)->Iterations(LEVEL_LOADS)->Unit(kMillisecond);
+    RegisterBenchmark("CommitOneValue", CommitOneValue)->Unit(kMicrosecond);
+    RegisterBenchmark("CommitOneValueIntoTheFile", CommitOneValueIntoTheFile)->Unit(kMicrosecond);
     using Kind = SavedGameFolder::Kind;
     for (const auto& [name, kind] :
          {std::pair{"IdleHomeFrame", Kind::WRITABLE}, std::pair{"IdleHomeFrameFromACopy", Kind::READ_ONLY},

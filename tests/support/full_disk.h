@@ -26,4 +26,13 @@ private:
     rlimit _limit{};
 };
 
+/// From now on the process is killed at its first write that would take a file beyond that size.
+inline void KillAtAWriteBeyond(rlim_t bytes) {
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 }  // namespace tindrel

@@ -15,7 +15,7 @@ namespace tindrel {
 
 Store::Store() = default;
 
-Store::Store(const std::filesystem::path& file) : _file(std::make_unique<File>(file)) {
+Store::Store(const std::filesystem::path& file) : _file(std::make_unique<File>(file, _values)) {
     _values = _file->Load();
     _isSaving = _file->IsOpen();
     std::error_code ignored;

@@ -33,10 +33,12 @@ struct SaveTrouble {
         /// A save found it corrupt while it was played, and it was moved to `kept`. Play goes on in a new file at its
         /// path, which the next save writes whole.
         MOVED_ASIDE_IN_PLAY,
+        IN_THE_WAY,  ///< Where its journal goes stands `file`, which is not a file: it is read from a copy, and
+                     ///< saved to once that is gone.
     };
 
     Kind kind;
-    std::filesystem::path file;  ///< Each path is whole, from the root.
+    std::filesystem::path file;  ///< Each path is whole, from the root. The save, or what stands in its way.
     std::filesystem::path kept;  ///< Empty when nothing was moved or made.
 
     bool operator==(const SaveTrouble&) const = default;

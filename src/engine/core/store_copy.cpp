@@ -70,10 +70,9 @@ Store::File::Snapshot Store::File::Take() const {
     const fs::path journal = JournalPath();
     Snapshot taken{.stamps = StampsNow(), .taken = Now()};
     if (!HoldsSomething(_path) && IsFree(journal)) return taken;
-    // A fifo would keep the read waiting.
-    for (const fs::path& file : {_path, journal}) {
-        const std::optional<FileId> found = FileIdOf(file);
-        if (found && !found->isRegular) throw std::runtime_error(file.string() + " is not a file");
+    // A fifo would keep the read waiting. What is not a file where the journal would be is no journal.
+    if (const std::optional<FileId> found = FileIdOf(_path); found && !found->isRegular) {
+        throw std::runtime_error(_path.string() + " is not a file");
     }
     struct stat status {};
     std::optional<std::string> content = ReadFile(_path);
@@ -82,9 +81,10 @@ Store::File::Snapshot Store::File::Take() const {
     taken.inode = status.st_ino;
     taken.content = *std::move(content);
     // A journal that is not the file's own is no part of it.
-    if (!IsFree(journal) && !IsJournalForeign()) {
+    if (const std::optional<FileId> found = FileIdOf(journal); found && found->isRegular) {
         taken.journal = ReadFile(journal);
         if (!taken.journal) throw std::runtime_error("Cannot read " + journal.string());
+        if (WhoseJournalIn(taken.content, *taken.journal, found) == JournalIs::FOREIGN) taken.journal.reset();
     }
     return taken;
 }

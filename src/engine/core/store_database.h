@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <sqlite3.h>
 
@@ -26,6 +28,31 @@ public:
 private:
     int _code;
 };
+
+/// The one table of a saved game, as SQLite keeps its statement.
+inline constexpr char TABLE[] = "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+/// Where the kernel finds the files that the process holds open, by their numbers.
+inline constexpr std::string_view PROCESS_FILES = "/proc/self/fd/";
+
+/// SQLite's own way to files, but with each name kept as it is given: its own would follow the links of a short name
+/// under PROCESS_FILES, and make it whole again.
+inline const sqlite3_vfs& AsNamed() {
+    // SQLite keeps its ways to files for the whole process, so this is made once, and lasts as long.
+    static const sqlite3_vfs* const registered = [] {
+        static sqlite3_vfs asNamed = *sqlite3_vfs_find(nullptr);
+        asNamed.zName = "tindrel-as-named";
+        asNamed.xFullPathname = [](sqlite3_vfs*, const char* name, int room, char* whole) {
+            const std::size_t length = std::strlen(name);
+            if (name[0] != '/' || length >= static_cast<std::size_t>(room)) return SQLITE_CANTOPEN;
+            std::memcpy(whole, name, length + 1);
+            return SQLITE_OK;
+        };
+        sqlite3_vfs_register(&asNamed, 0);
+        return &asNamed;
+    }();
+    return *registered;
+}
 
 inline void Execute(sqlite3* database, const char* sql) {
     if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw DatabaseError(database);

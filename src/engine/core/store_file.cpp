@@ -30,30 +30,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The one table of a saved game, as SQLite keeps its statement.
-constexpr char TABLE[] = "CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+/// What is not a file stands where SQLite would keep a journal of the save: it would wait on a fifo, and take a folder
+/// for no journal.
+class InTheWayError : public std::runtime_error {
+public:
+    explicit InTheWayError(fs::path thing)
+        : std::runtime_error(thing.string() + " is in the way of its journal"), _thing(std::move(thing)) {}
 
-/// Where the kernel finds the files that the process holds open, by their numbers.
-constexpr std::string_view PROCESS_FILES = "/proc/self/fd/";
+    const fs::path& Thing() const { return _thing; }
 
-/// SQLite's own way to files, but with each name kept as it is given: its own would follow the links of a short name
-/// under PROCESS_FILES, and make it whole again.
-const sqlite3_vfs& AsNamed() {
-    // SQLite keeps its ways to files for the whole process, so this is made once, and lasts as long.
-    static const sqlite3_vfs* const registered = [] {
-        static sqlite3_vfs asNamed = *sqlite3_vfs_find(nullptr);
-        asNamed.zName = "tindrel-as-named";
-        asNamed.xFullPathname = [](sqlite3_vfs*, const char* name, int room, char* whole) {
-            const std::size_t length = std::strlen(name);
-            if (name[0] != '/' || length >= static_cast<std::size_t>(room)) return SQLITE_CANTOPEN;
-            std::memcpy(whole, name, length + 1);
-            return SQLITE_OK;
-        };
-        sqlite3_vfs_register(&asNamed, 0);
-        return &asNamed;
-    }();
-    return *registered;
-}
+private:
+    fs::path _thing;
+};
+
+/// SQLite's header, at the start of every saved game.
+constexpr std::size_t HEADER = 100;
+
+/// Once the journal holds that many pages, as SQLite's own checkpoints would, it is folded into the file.
+constexpr int FOLD_PAGES = 1000;
 
 /// Whether SQLite could save to the file: it, and its journal or else the folder that would hold one, take writes.
 /// The kernel tells without a read, which opening it through SQLite would make of the whole journal.
@@ -79,6 +73,7 @@ Store::File::~File() {
 
 Store::File::Values Store::File::Load() {
     LockFolder();
+    if (_folderLock >= 0) RemoveUnwritten();
     const bool existed = HoldsSomething(_path);
     try {
         const bool isSaved = Connect();
@@ -86,6 +81,10 @@ Store::File::Values Store::File::Load() {
         Prepare();
         _blank = values.empty();
         return values;
+    } catch (const InTheWayError& error) {
+        Log::Error("The saved game {} cannot be saved to: {}", _path.string(), error.what());
+        Disconnect(true);
+        Tell(SaveTrouble::Kind::IN_THE_WAY, {}, error.Thing());
     } catch (const NotASavedGame& error) {
         Log::Error("The saved game {} cannot be read, and is left as it is: {}", _path.string(), error.what());
         Disconnect(true);
@@ -138,9 +137,10 @@ bool Store::File::Save(const Values& values, const Keys& changed) {
             Open();
         }
         // What the game itself has just written to it is no change from elsewhere.
-        if (RecordJournal() && _copied) _copied = Take();
+        if (BeginJournal() && _copied) _copied = Take();
         WriteAll(values, changed);
         _copied.reset();
+        FoldIfGrown();
         if (std::exchange(_failing, false)) Log::Info("The game is being saved again");
         return true;
     } catch (const DatabaseError& error) {
@@ -206,7 +206,20 @@ bool Store::File::IsLocked() const {
 }
 
 bool Store::File::IsHeld() const {
-    return IsLocked() && FileIdOf(JournalPath()) == _journal;
+    return IsLocked() && FileIdOf(JournalPath()) == _journal && _asLeft == HowItIs();
+}
+
+Store::File::AsLeft Store::File::HowItIs() const {
+    struct stat status {};
+    AsLeft now;
+    if (fstat(_fileLock, &status) != 0) return now;
+    now.size = status.st_size;
+    now.modified = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    now.changed = std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec;
+    now.header.resize(HEADER);
+    const ssize_t read = pread(_fileLock, now.header.data(), now.header.size(), 0);
+    now.header.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    return now;
 }
 
 void Store::File::Open() {
@@ -218,19 +231,14 @@ bool Store::File::Connect() {
     std::error_code ignored;
     fs::create_directories(_path.parent_path(), ignored);
     LockFile();
-    // SQLite would wait for a fifo, and read a folder as no journal.
-    if (const std::optional<FileId> journal = FileIdOf(JournalPath()); journal && !journal->isRegular) {
-        throw DatabaseError(SQLITE_CANTOPEN, "its journal is not a file");
-    }
-    if (IsJournalForeign()) {
-        try {
-            SetJournalAside();
-        } catch (const std::system_error& error) {
-            throw DatabaseError(SQLITE_CANTOPEN, error.what());
-        }
-    }
-
+    if (std::optional<fs::path> thing = InTheWay()) throw InTheWayError(*std::move(thing));
     if (!CanBeWritten(ResolvedPath(), JournalPath())) throw DatabaseError(SQLITE_READONLY, "it cannot be written");
+    try {
+        if (IsJournalForeign()) SetJournalAside(JournalPath());
+        if (IsRollbackForeign()) SetJournalAside(RollbackPath());
+    } catch (const std::system_error& error) {
+        throw DatabaseError(SQLITE_CANTOPEN, error.what());
+    }
 
     _isJournalFound = FileIdOf(JournalPath()).has_value();
     sqlite3* opened = nullptr;
@@ -254,19 +262,53 @@ bool Store::File::Connect() {
     if (!isEmpty && !isSaved) throw NotASavedGame("it holds another program's tables");
     _database = std::move(database);
     _journal = FileIdOf(JournalPath());
+    _asLeft = HowItIs();
+    // Even a journal that is the file's own is folded in before the first save: only then is its first frame sure to be
+    // the record of tokens, whatever SQLite made of the journal that it took up.
+    _isBegun = false;
     return isSaved;
 }
 
 void Store::File::Prepare() {
-    Execute(_database.get(),
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    try {
+        Execute(_database.get(),
+                "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    } catch (const DatabaseError&) {
+        // The switch of a new file to WAL writes its first page, whole or not.
+        _asLeft = HowItIs();
+        throw;
+    }
+    // Only the store folds the journal in, since the next one must begin with the file's tokens.
+    sqlite3_wal_hook(
+        _database.get(),
+        [](void* journalPages, sqlite3*, const char*, int pages) {
+            *static_cast<int*>(journalPages) = pages;
+            return SQLITE_OK;
+        },
+        &_journalPages);
     _journal = FileIdOf(JournalPath());
+    _asLeft = HowItIs();
+}
+
+void Store::File::FoldIfGrown() {
+    if (_journalPages < FOLD_PAGES || !IsHeld()) return;
+    // A fold that fails may have put all of the journal in the file, and SQLite would then begin the next journal with
+    // the next save: so the next save begins it first, however this ends.
+    _isBegun = false;
+    try {
+        BeginJournal();
+    } catch (const DatabaseError& error) {
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        Log::Error("Cannot fold the journal into the saved game {}: {}", _path.string(), error.what());
+    }
 }
 
 void Store::File::Disconnect(bool isJournalKept) {
     _database.reset();
-    _isRecorded = false;
+    _isBegun = false;
+    _asLeft.reset();
+    _journalPages = 0;
     if (!isJournalKept && _journal && FileIdOf(JournalPath()) == _journal) unlink(JournalPath().c_str());
     _journal.reset();
 }
@@ -284,22 +326,19 @@ void Store::File::Rewind() {
 }
 
 void Store::File::KeepPlayBeside() {
-    // What was saved of this game is in the file and the journal that the connection holds open, whatever the path
-    // names now. Left at its name, the journal would be taken for the new file's own.
-    const std::unique_ptr<sqlite3, Close> played = std::move(_database);
+    // What was saved of this game is in the connection's file and journal, whatever the path names now, but the file
+    // may hold another's pages: the play is written from memory. Left at its name, the journal would be taken for the
+    // new file's own, but it goes only once the new file is whole.
+    const fs::path journal = JournalPath();
+    SaveBeside(IsLocked() ? "was written to by another program while it was played"
+                          : "was replaced while it was played");
     const std::optional<FileId> own = std::exchange(_journal, std::nullopt);
-    if (own && FileIdOf(JournalPath()) == own) unlink(JournalPath().c_str());
-    SaveBeside("was replaced while it was played");
+    _database.reset();
+    _isBegun = false;
+    _asLeft.reset();
+    _journalPages = 0;
+    if (own && FileIdOf(journal) == own) unlink(journal.c_str());
     Open();
-    sqlite3_backup* backup = sqlite3_backup_init(_database.get(), "main", played.get(), "main");
-    if (!backup) throw DatabaseError(_database.get());
-    const int copied = sqlite3_backup_step(backup, -1);
-    sqlite3_backup_finish(backup);
-    if (copied != SQLITE_DONE) throw DatabaseError(copied, "cannot copy the game that was played");
-    // The copy brought the other file's record with it.
-    _isRecorded = false;
-    RecordJournal();
-    _blank = false;
 }
 
 void Store::File::Leave() {
@@ -309,7 +348,15 @@ void Store::File::Leave() {
             KeepPlayBeside();
         } catch (const std::exception& error) {
             Log::Error("Cannot keep the game that was played beside the saved game: {}", error.what());
+            // What of the play the journal holds is left where the next launch finds it, and tells of it, and never
+            // applies it to what came: renamed, which takes no room.
+            const bool isOwn = _journal && FileIdOf(JournalPath()) == _journal;
             Disconnect(true);
+            try {
+                if (isOwn) SetJournalAside(JournalPath());
+            } catch (const std::system_error& aside) {
+                Log::Error("Cannot set the journal aside: {}", aside.what());
+            }
             return;
         }
     }
@@ -337,6 +384,10 @@ fs::path Store::File::ResolvedPath() const {
 fs::path Store::File::JournalPath() const {
     // SQLite keeps the journal beside the file that the links lead to, not beside the link.
     return Journal(ResolvedPath());
+}
+
+fs::path Store::File::RollbackPath() const {
+    return RollbackJournal(ResolvedPath());
 }
 
 Store::File::Values Store::File::ReadAll(sqlite3* database, bool hasTable) {

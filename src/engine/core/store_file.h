@@ -27,15 +27,19 @@ namespace tindrel {
 /// that can be read but not written is read from a copy, and saved to once it can be, unless it has changed in the
 /// meantime, or one has come where there was none: then the play goes to a new file beside it.
 ///
-/// The file names the journal that is its own, and no other journal is ever applied to it: one that is not is set
-/// aside. Whenever the path no longer names the file that was locked, as when another file is renamed over it, the
-/// play goes whole to a new file beside it, and nothing of it is written to the file that came.
+/// The file and each journal that the game begins carry tokens by which the journal is known as the file's own, however
+/// the pair is copied, and no other journal is ever applied to it: one that is not is set aside. What is not a file
+/// where a journal would be is left in the way, and the save is read from a copy. SQLite never folds a journal in by
+/// itself: the store does, and begins the next journal. Whenever the path no longer names the file that was locked, as
+/// when another file is renamed over it, or the file is not as the store last left it, as when another is copied over
+/// it, the play goes whole to a new file beside it from memory, and nothing of it is written to the file that came.
 class Store::File {
 public:
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
-    explicit File(std::filesystem::path path) : _path(std::move(path)) {}
+    /// `played` is what the game holds, all of it, which the file must outlive.
+    File(std::filesystem::path path, const Values& played) : _path(std::move(path)), _played(played) {}
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File();
@@ -66,6 +70,16 @@ private:
         std::int64_t changed = 0;
 
         bool operator==(const Stamp&) const = default;
+    };
+
+    /// The file as the store last left it: a write from elsewhere changes its size, a time, or its header.
+    struct AsLeft {
+        off_t size = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+        std::string header;
+
+        bool operator==(const AsLeft&) const = default;
     };
 
     /// Of the file and of its journal; none where there is none.
@@ -101,25 +115,43 @@ private:
     void LockFile();
     /// Whether the path still names the file that was locked, a regular file.
     bool IsLocked() const;
-    /// What must hold for the game to write to the file: it is the one locked, and beside it is no journal but the
-    /// one its connection took up.
+    /// What must hold for the game to write to the file: it is the one locked, as the store last left it, and beside it
+    /// is no journal but the one its connection took up.
     bool IsHeld() const;
+    AsLeft HowItIs() const;
     void Open();
     /// Opens the file that the path names, and locks it; whether it is a saved game, or one still empty. Throws
     /// NotASavedGame where it is neither, and writes nothing to it.
     bool Connect();
     /// Makes it ready to be saved to.
     void Prepare();
-    /// Which journal the file names as its own, as far as its own bytes tell: none where the file records none.
-    std::optional<std::uint32_t> RecordedJournal() const;
-    /// Whether there is a journal beside the file that the file does not name as its own, which would mix another
-    /// file's pages into it.
-    bool IsJournalForeign() const;
-    /// Has the file name the connection's journal as its own, in the file itself, before the first save goes into that
-    /// journal; whether it wrote to do so.
-    bool RecordJournal();
-    /// From now on the play is saved to a new file beside the one the path names, and all that was saved of it goes
-    /// there; its journal is removed, if it is still the connection's.
+    /// What a file of the version before tokens records of its journal, in its user version.
+    static std::uint32_t LegacyMarkOf(const store_detail::FileId& journal);
+    /// What the WAL journal beside the file is to it, by its bytes, read without waiting.
+    enum class JournalIs {
+        EMPTY,    ///< None, or one that SQLite reads nothing from.
+        BEGUN,    ///< Its own, begun with its tokens.
+        EARLIER,  ///< Its own, of a file made before tokens.
+        FOREIGN,  ///< Not its own, which would mix another file's pages into it.
+    };
+    JournalIs WhoseJournal() const;
+    /// The same, of the file's bytes and the journal's, from their start.
+    static JournalIs WhoseJournalIn(std::string_view file, std::string_view journal,
+                                    const std::optional<store_detail::FileId>& journalId);
+    bool IsJournalForeign() const { return WhoseJournal() == JournalIs::FOREIGN; }
+    /// The same of a rollback journal.
+    bool IsRollbackForeign() const;
+    /// What stands where a journal would be and is not a file, a fifo, a socket, a folder or a link.
+    std::optional<std::filesystem::path> InTheWay() const;
+    /// Folds the journal into the file, and begins the next one with the file's tokens, before the first save goes into
+    /// it; whether it wrote to do so.
+    bool BeginJournal();
+    /// Folds the journal into the file once it has grown, where the file is still held, and begins the next; where
+    /// that fails, the next save does.
+    void FoldIfGrown();
+    /// From now on the play is saved to a new file beside the one the path names, all of it, from memory; the
+    /// connection's journal is removed once that file is whole, if it is still the connection's. Where the new file
+    /// cannot be made, all is left as it was.
     void KeepPlayBeside();
     /// Closes the connection, and removes its journal too unless that is kept, if it is still the connection's.
     void Disconnect(bool isJournalKept);
@@ -134,24 +166,33 @@ private:
     /// SQLite refuses a whole path longer than 512 bytes.
     std::string ShortName();
     std::filesystem::path JournalPath() const;
+    std::filesystem::path RollbackPath() const;
     Stamps StampsNow() const;
     Snapshot Take() const;
     /// Whether the file is no longer what was copied. Its bytes are read only when its stamps do not tell.
     bool HasChanged();
     Values ReadCopy();
-    /// From now on the play is saved to a new file beside this one, which is left as it is, since it `changed`.
+    /// From now on the play is saved to a new file beside this one, which is left as it is, since it `changed`. The new
+    /// file holds every value, synced, before it takes its name; where it cannot, nothing of it is left.
     void SaveBeside(std::string_view changed);
+    /// Writes every value to a new file beside the save, whole and synced before it takes its name; throws, and leaves
+    /// nothing, where it cannot.
+    std::filesystem::path WriteBeside() const;
+    /// Removes what such a write left unfinished at a kill.
+    void RemoveUnwritten() const;
     /// Moves a journal that is not the file's own from beside it to a name of its own, where it is never applied.
-    void SetJournalAside();
+    void SetJournalAside(const std::filesystem::path& journal);
     /// Checks the whole file, and reads the table where there is one.
     static Values ReadAll(sqlite3* database, bool hasTable = true);
     void WriteAll(const Values& values, const Keys& changed);
     /// Where the corrupt file has gone, named as that kind; nothing when it cannot be moved, and is then left alone.
     std::optional<std::filesystem::path> MoveAside(std::string_view reason,
                                                    SaveTrouble::Kind kind = SaveTrouble::Kind::MOVED_ASIDE);
-    void Tell(SaveTrouble::Kind kind, const std::filesystem::path& kept = {});
+    /// Of the save, unless `file` names another.
+    void Tell(SaveTrouble::Kind kind, const std::filesystem::path& kept = {}, const std::filesystem::path& file = {});
 
     std::filesystem::path _path;
+    const Values& _played;
     int _folderLock = -1;
     int _fileLock = -1;
     int _fileFolder = -1;  ///< Where the links lead to, for as long as SQLite may open files there by their names.
@@ -160,11 +201,13 @@ private:
     /// removes it, since by then the path may name another file.
     std::optional<store_detail::FileId> _journal;
     std::optional<Snapshot> _copied;  ///< Until the file is opened to be written: what the play was read from.
+    std::optional<AsLeft> _asLeft;    ///< While it is held.
+    int _journalPages = 0;            ///< In the journal, as of the last save.
     std::vector<SaveTrouble> _troubles;
     bool _blank = true;    ///< It holds nothing yet, so the next save writes every value.
     bool _unread = false;  ///< It holds values that could not be read, which a save must not replace.
     bool _failing = false;
-    bool _isRecorded = false;      ///< The file names the connection's journal as its own.
+    bool _isBegun = false;         ///< The connection's journal was begun with the file's tokens.
     bool _isJournalFound = false;  ///< There was a journal when the connection was opened, which SQLite took up.
 };
 

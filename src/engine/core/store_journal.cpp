@@ -1,41 +1,284 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/store_database.h"
 #include "engine/core/store_file.h"
 #include "engine/core/store_names.h"
 
-// Which journal is the file's own, as the file itself records it.
+// Which journal is the file's own, as the bytes of the file and of the journal tell it.
+//
+// The file's header carries a token of it in its user version. Every WAL journal that the game begins opens with one
+// transaction that writes only the header: it names, in the application id, the token of the file that it continues,
+// and gives the file a new token. So the first frame of a journal tells which file it belongs to, and one copied with
+// its file still belongs to it; a journal of another file, or of a later state of the same file beside an older copy of
+// it, names another token. A rollback journal holds the header that the file had before its last transaction.
 
 namespace tindrel {
 
 using namespace store_detail;
 
+namespace fs = std::filesystem;
+
 namespace {
 
-/// In the header's application id, it marks a saved game whose user version names its own journal: SQLite records no
-/// such pairing, and it must be read from the file's own bytes, without the journal in question, before SQLite opens
-/// it. The store's table never shows it.
-constexpr std::uint32_t APPLICATION_ID = 0x5464726C;
+/// The application id of the saves of the version before tokens: their user version is a hash of their journal's
+/// device, inode and birth, which still pairs the journal they were left with.
+constexpr std::uint32_t LEGACY_APPLICATION_ID = 0x5464726C;
+/// The top byte of every token, which tells a file that carries them from one made before, or by another program.
+constexpr std::uint32_t TOKEN_MARK = 0x54000000;
+constexpr std::uint32_t TOKEN_MARK_MASK = 0xFF000000;
+
 constexpr std::size_t HEADER = 100;
+constexpr std::size_t PAGE_SIZE_AT = 16;
+constexpr std::size_t CHANGE_COUNTER_AT = 24;
 constexpr std::size_t USER_VERSION_AT = 60;
 constexpr std::size_t APPLICATION_ID_AT = 68;
 constexpr std::string_view SQLITE_MAGIC{"SQLite format 3\0", 16};
 
-std::uint32_t BigEndianAt(const std::array<unsigned char, HEADER>& header, std::size_t at) {
-    return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 | std::uint32_t{header[at + 2]} << 8 |
-           header[at + 3];
+/// A WAL journal: its header, then frames of a header and a page each.
+constexpr std::size_t WAL_HEADER = 32;
+constexpr std::size_t WAL_FRAME_HEADER = 24;
+constexpr std::uint32_t WAL_MAGIC = 0x377F0682;  ///< Or one more, by the order of its checksums' bytes.
+/// As far as the header in the first frame's page.
+constexpr std::size_t WAL_START = WAL_HEADER + WAL_FRAME_HEADER + HEADER;
+constexpr std::size_t LARGEST_PAGE = 65536;
+
+/// A rollback journal: its header fills a sector, then records of a page number, a page and a checksum.
+constexpr std::string_view ROLLBACK_MAGIC{"\xD9\xD5\x05\xF9\x20\xA1\x63\xD7", 8};
+constexpr std::size_t ROLLBACK_HEADER = 28;
+constexpr std::size_t ROLLBACK_SIZE_AT = 16;  ///< Of the file before the transaction, in pages.
+constexpr std::size_t ROLLBACK_SECTOR_AT = 20;
+constexpr std::size_t ROLLBACK_PAGE_SIZE_AT = 24;
+
+using Header = std::array<unsigned char, HEADER>;
+
+std::uint32_t BigEndianAt(const unsigned char* bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+           bytes[at + 3];
 }
 
-/// What the file records of its journal, as 32 bits of the journal's device, inode and birth.
-std::uint32_t MarkOf(const FileId& journal) {
+bool IsToken(std::uint32_t value) {
+    return (value & TOKEN_MARK_MASK) == TOKEN_MARK && value != LEGACY_APPLICATION_ID;
+}
+
+/// From the machine's entropy, not the game's seed: a token must differ from every other file's, run after run.
+std::uint32_t FreshToken() {
+    std::random_device entropy;
+    std::uint32_t token = 0;
+    do {
+        token = TOKEN_MARK | (entropy() & ~TOKEN_MARK_MASK);
+    } while (!IsToken(token));
+    return token;
+}
+
+bool IsSqlite(const Header& header) {
+    return std::equal(SQLITE_MAGIC.begin(), SQLITE_MAGIC.end(), header.begin());
+}
+
+/// Both of its tokens, as a header that this version wrote has.
+bool IsTokened(const Header& header) {
+    return IsSqlite(header) && IsToken(BigEndianAt(header.data(), APPLICATION_ID_AT)) &&
+           IsToken(BigEndianAt(header.data(), USER_VERSION_AT));
+}
+
+bool ReadAt(int file, void* into, std::size_t size, off_t at) {
+    return pread(file, into, size, at) == static_cast<ssize_t>(size);
+}
+
+/// A file beside the save, opened to be read without waiting and without following a link; closed with it.
+class Beside {
+public:
+    explicit Beside(const fs::path& name) : _file(open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)) {
+        struct stat status {};
+        if (_file >= 0 && (fstat(_file, &status) != 0 || !S_ISREG(status.st_mode))) close(std::exchange(_file, -1));
+    }
+    Beside(const Beside&) = delete;
+    Beside& operator=(const Beside&) = delete;
+    ~Beside() {
+        if (_file >= 0) close(_file);
+    }
+
+    bool IsOpen() const { return _file >= 0; }
+    int Descriptor() const { return _file; }
+
+private:
+    int _file;
+};
+
+/// What the first frame of a WAL journal holds, where SQLite would apply it: its page number and the header in it.
+struct FirstFrame {
+    std::uint32_t page = 0;
+    Header header{};
+};
+
+/// Of the journal's first bytes.
+std::optional<FirstFrame> FirstFrameOf(std::string_view journal) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(journal.data());
+    if (journal.size() < WAL_START) return std::nullopt;
+    const std::uint32_t magic = BigEndianAt(bytes, 0);
+    if (magic != WAL_MAGIC && magic != WAL_MAGIC + 1) return std::nullopt;
+    // A frame whose salts are not the journal's is left over from an earlier one, and SQLite reads none after it.
+    if (!std::equal(bytes + 16, bytes + 24, bytes + WAL_HEADER + 8)) return std::nullopt;
+    FirstFrame frame{.page = BigEndianAt(bytes, WAL_HEADER)};
+    std::copy_n(bytes + WAL_HEADER + WAL_FRAME_HEADER, HEADER, frame.header.begin());
+    return frame;
+}
+
+/// Whether the journal is one frame, of the file's first page with nothing changed but the tokens in its header: so
+/// that to apply it changes nothing else, whichever file it came from.
+bool IsTokenRecordOf(std::string_view file, std::string_view journal) {
+    const std::size_t pageSize = BigEndianAt(reinterpret_cast<const unsigned char*>(journal.data()), 8);
+    if (journal.size() != WAL_HEADER + WAL_FRAME_HEADER + pageSize || file.size() < pageSize) return false;
+    const std::string_view page = journal.substr(WAL_HEADER + WAL_FRAME_HEADER);
+    const auto isToken = [](std::size_t at) {
+        return (at >= USER_VERSION_AT && at < USER_VERSION_AT + 4) ||
+               (at >= APPLICATION_ID_AT && at < APPLICATION_ID_AT + 4);
+    };
+    for (std::size_t at = 0; at < pageSize; ++at) {
+        if (page[at] != file[at] && !isToken(at)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Store::File::JournalIs Store::File::WhoseJournal() const {
+    const Beside journal(JournalPath());
+    if (!journal.IsOpen()) return JournalIs::EMPTY;
+    // As far as its first frame, and a byte beyond, which tells whether it holds more.
+    std::string start(WAL_HEADER + WAL_FRAME_HEADER + LARGEST_PAGE + 1, '\0');
+    std::string page(LARGEST_PAGE, '\0');
+    const auto readInto = [](int from, std::string& into) {
+        const ssize_t read = from < 0 ? -1 : pread(from, into.data(), into.size(), 0);
+        into.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    };
+    readInto(journal.Descriptor(), start);
+    readInto(_fileLock, page);
+    return WhoseJournalIn(page, start, FileIdOf(JournalPath()));
+}
+
+Store::File::JournalIs Store::File::WhoseJournalIn(std::string_view file, std::string_view journal,
+                                                   const std::optional<FileId>& journalId) {
+    const std::optional<FirstFrame> frame = FirstFrameOf(journal);
+    // SQLite reads nothing from it, and will write over it.
+    if (!frame) return JournalIs::EMPTY;
+    const bool isBegunByTokens = frame->page == 1 && IsTokened(frame->header);
+
+    Header header{};
+    if (file.size() >= HEADER) std::copy_n(file.begin(), HEADER, header.begin());
+    // The game writes the first page of a file itself before anything goes into a journal.
+    if (!IsSqlite(header)) return JournalIs::FOREIGN;
+    if (IsTokened(header)) {
+        const auto tokens = [](const Header& of) {
+            return std::pair(BigEndianAt(of.data(), APPLICATION_ID_AT), BigEndianAt(of.data(), USER_VERSION_AT));
+        };
+        // It continues the file's token; or a kill cut its fold into the file short once the file's first page was
+        // written, and then to apply it again changes nothing.
+        const bool isOwn = isBegunByTokens && (tokens(frame->header).first == tokens(header).second ||
+                                               tokens(frame->header) == tokens(header));
+        return isOwn ? JournalIs::BEGUN : JournalIs::FOREIGN;
+    }
+    // A file of an earlier version, whose journals were begun without tokens: but for the game's first record of tokens
+    // in it, which a kill cut off before it was folded in.
+    if (isBegunByTokens) return IsTokenRecordOf(file, journal) ? JournalIs::EARLIER : JournalIs::FOREIGN;
+    if (BigEndianAt(header.data(), APPLICATION_ID_AT) != LEGACY_APPLICATION_ID) return JournalIs::EARLIER;
+    const bool isNamed = journalId && LegacyMarkOf(*journalId) == BigEndianAt(header.data(), USER_VERSION_AT);
+    return isNamed ? JournalIs::EARLIER : JournalIs::FOREIGN;
+}
+
+bool Store::File::IsRollbackForeign() const {
+    const Beside journal(RollbackPath());
+    if (!journal.IsOpen()) return false;
+    struct stat status {};
+    // Nothing to apply, and nothing lost where SQLite removes it.
+    if (fstat(journal.Descriptor(), &status) != 0 || status.st_size == 0) return false;
+    std::array<unsigned char, ROLLBACK_HEADER> head{};
+    const bool isJournal = ReadAt(journal.Descriptor(), head.data(), head.size(), 0) &&
+                           std::memcmp(head.data(), ROLLBACK_MAGIC.data(), ROLLBACK_MAGIC.size()) == 0;
+    Header header{};
+    const bool hasHeader = _fileLock >= 0 && ReadAt(_fileLock, header.data(), header.size(), 0) && IsSqlite(header);
+    // SQLite applies none that it cannot read, and only the game's own switch of a new file to WAL leaves one beside
+    // a file that holds no whole header.
+    if (!isJournal) return hasHeader;
+    if (BigEndianAt(head.data(), ROLLBACK_SIZE_AT) == 0) {
+        // Such a switch, cut short: it brings back an empty file from what holds no more than the page it wrote.
+        struct stat file {};
+        return fstat(_fileLock, &file) != 0 || file.st_size > BigEndianAt(head.data(), ROLLBACK_PAGE_SIZE_AT) ||
+               (hasHeader && IsTokened(header));
+    }
+    if (!hasHeader) return true;
+
+    // Otherwise its first record is the file's first page as it was before the transaction, which a transaction
+    // changes only by one in its counter.
+    const std::uint32_t sector = BigEndianAt(head.data(), ROLLBACK_SECTOR_AT);
+    std::array<unsigned char, 4> page{};
+    Header before{};
+    if (!ReadAt(journal.Descriptor(), page.data(), page.size(), sector) || BigEndianAt(page.data(), 0) != 1 ||
+        !ReadAt(journal.Descriptor(), before.data(), before.size(), sector + page.size()) || !IsSqlite(before)) {
+        return true;
+    }
+    const auto same = [&](std::size_t at, std::size_t size) {
+        return std::equal(before.begin() + at, before.begin() + at + size, header.begin() + at);
+    };
+    const std::uint32_t counter = BigEndianAt(header.data(), CHANGE_COUNTER_AT);
+    const std::uint32_t counterBefore = BigEndianAt(before.data(), CHANGE_COUNTER_AT);
+    return !same(PAGE_SIZE_AT, 2) || !same(USER_VERSION_AT, 4) || !same(APPLICATION_ID_AT, 4) ||
+           (counter != counterBefore && counter != counterBefore + 1);
+}
+
+std::optional<fs::path> Store::File::InTheWay() const {
+    for (const fs::path& beside : {JournalPath(), RollbackPath()}) {
+        struct stat status {};
+        if (lstat(beside.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return beside;
+    }
+    return std::nullopt;
+}
+
+bool Store::File::BeginJournal() {
+    if (_isBegun) return false;
+    sqlite3* database = _database.get();
+    const auto fold = [this, database] {
+        const int folded = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        // The game's own writes, whole or not, are no change from elsewhere.
+        _asLeft = HowItIs();
+        if (folded != SQLITE_OK) throw DatabaseError(database);
+    };
+    const auto header = [this] {
+        Header read{};
+        if (!ReadAt(_fileLock, read.data(), read.size(), 0)) throw DatabaseError(SQLITE_IOERR, "cannot read it");
+        return read;
+    };
+    const auto record = [database](std::uint32_t continued, std::uint32_t token) {
+        const std::string sql = fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
+                                            static_cast<std::int32_t>(continued), static_cast<std::int32_t>(token));
+        Execute(database, sql.c_str());
+    };
+
+    // What the journal holds goes into the file first, so that the next one opens with the record of it.
+    fold();
+    if (!IsTokened(header())) {
+        // A file of an earlier version, or a new one: it takes tokens before its first journal names one.
+        record(FreshToken(), FreshToken());
+        fold();
+    }
+    record(BigEndianAt(header().data(), USER_VERSION_AT), FreshToken());
+    _isBegun = true;
+    return true;
+}
+
+std::uint32_t Store::File::LegacyMarkOf(const FileId& journal) {
     // FNV-1a, which is the same on every machine and at every run.
     std::uint32_t hash = 2166136261U;
     for (const std::uint64_t part :
@@ -45,55 +288,6 @@ std::uint32_t MarkOf(const FileId& journal) {
         }
     }
     return hash;
-}
-
-}  // namespace
-
-std::optional<std::uint32_t> Store::File::RecordedJournal() const {
-    std::array<unsigned char, HEADER> header{};
-    if (_fileLock < 0 || pread(_fileLock, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) {
-        return std::nullopt;
-    }
-    const bool isMarked = std::equal(SQLITE_MAGIC.begin(), SQLITE_MAGIC.end(), header.begin()) &&
-                          BigEndianAt(header, APPLICATION_ID_AT) == APPLICATION_ID;
-    if (!isMarked) return std::nullopt;
-    return BigEndianAt(header, USER_VERSION_AT);
-}
-
-bool Store::File::IsJournalForeign() const {
-    const std::optional<FileId> journal = FileIdOf(JournalPath());
-    if (!journal) return false;
-    const std::optional<std::uint32_t> recorded = RecordedJournal();
-    return recorded && *recorded != MarkOf(*journal);
-}
-
-bool Store::File::RecordJournal() {
-    if (_isRecorded || !_journal) return false;
-    const std::uint32_t mark = MarkOf(*_journal);
-    sqlite3* database = _database.get();
-    bool isWritten = false;
-    const auto read = [database](const char* pragma) {
-        Statement statement(database, pragma);
-        return statement.Step() ? static_cast<std::uint32_t>(statement.Integer(0)) : 0;
-    };
-    const bool isNamed = read("PRAGMA application_id") == APPLICATION_ID;
-    const bool isVersion = read("PRAGMA user_version") == mark;
-    if (!isNamed || !isVersion) {
-        const std::string record =
-            fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
-                        static_cast<std::int32_t>(APPLICATION_ID), static_cast<std::int32_t>(mark));
-        Execute(database, record.c_str());
-        isWritten = true;
-    }
-    // In the file itself, before anything of the game's goes into the journal, so that a kill after it loses nothing.
-    if (RecordedJournal() != mark) {
-        if (sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
-            throw DatabaseError(database);
-        }
-        isWritten = true;
-    }
-    _isRecorded = true;
-    return isWritten;
 }
 
 }  // namespace tindrel

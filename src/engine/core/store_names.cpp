@@ -38,6 +38,10 @@ std::string Journal(const fs::path& file) {
     return file.string() + "-wal";
 }
 
+std::string RollbackJournal(const fs::path& file) {
+    return file.string() + "-journal";
+}
+
 bool RenameToFree(const fs::path& from, const fs::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     // A file system that cannot promise it: the name was free a moment ago.

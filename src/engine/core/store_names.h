@@ -41,6 +41,9 @@ bool HoldsSomething(const std::filesystem::path& file);
 /// Where SQLite keeps the journal of a file of that name.
 std::string Journal(const std::filesystem::path& file);
 
+/// Where SQLite would keep a rollback journal of it, as it does while it switches a new file to WAL.
+std::string RollbackJournal(const std::filesystem::path& file);
+
 /// Renames, but never over another file.
 bool RenameToFree(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -18,21 +18,7 @@ using namespace store_detail;
 
 namespace fs = std::filesystem;
 
-void Store::File::SaveBeside(std::string_view changed) {
-    const auto make = [](const fs::path& name) {
-        const int made = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        return made >= 0 && close(made) == 0;
-    };
-    fs::path beside = TakeNameBeside(_path, SaveTrouble::Kind::KEPT_BESIDE, make);
-    Log::Error("The saved game {} {}; saving this game to {}", _path.string(), changed, beside.string());
-    Tell(SaveTrouble::Kind::KEPT_BESIDE, beside);
-    _path = std::move(beside);
-    _copied.reset();
-    _blank = true;
-}
-
-void Store::File::SetJournalAside() {
-    const fs::path journal = JournalPath();
+void Store::File::SetJournalAside(const fs::path& journal) {
     const fs::path aside = TakeNameBeside(ResolvedPath(), SaveTrouble::Kind::JOURNAL_ASIDE,
                                           [&journal](const fs::path& name) { return RenameToFree(journal, name); });
     Log::Error("The journal beside the saved game {} is another file's; moved it to {}", _path.string(),
@@ -65,13 +51,13 @@ std::optional<fs::path> Store::File::MoveAside(std::string_view reason, SaveTrou
     }
 }
 
-void Store::File::Tell(SaveTrouble::Kind kind, const fs::path& kept) {
+void Store::File::Tell(SaveTrouble::Kind kind, const fs::path& kept, const fs::path& file) {
     // Whoever reads it may not know where the game was started.
     const auto whole = [](const fs::path& path) {
         std::error_code ignored;
         return path.empty() ? path : fs::absolute(path, ignored).lexically_normal();
     };
-    _troubles.push_back({.kind = kind, .file = whole(_path), .kept = whole(kept)});
+    _troubles.push_back({.kind = kind, .file = whole(file.empty() ? _path : file), .kept = whole(kept)});
 }
 
 }  // namespace tindrel

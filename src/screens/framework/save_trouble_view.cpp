@@ -99,6 +99,9 @@ std::string SaveTroubleView::TextOf(SaveTrouble::Kind kind, std::size_t count) {
             case SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY:
                 return "Your saved game was found damaged while you played, so it was set aside, and your play goes "
                        "on in a new file. The damaged one is kept as:";
+            case SaveTrouble::Kind::IN_THE_WAY:
+                return "Something that is not a file stands where your saved game keeps its changes, so what you "
+                       "play is not saved until it is moved away:";
         }
     }
     switch (kind) {
@@ -126,6 +129,11 @@ std::string SaveTroubleView::TextOf(SaveTrouble::Kind kind, std::size_t count) {
             return fmt::format(
                 "Your saved game was found damaged {} times while you played, and your play went on in "
                 "a new file. The damaged ones are kept, the newest as:",
+                count);
+        case SaveTrouble::Kind::IN_THE_WAY:
+            return fmt::format(
+                "{} things that are not files stand where your saved game keeps its changes, so what you "
+                "play is not saved until they are moved away. One of them is:",
                 count);
     }
     return {};

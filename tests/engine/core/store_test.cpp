@@ -1,9 +1,19 @@
 #include "engine/core/store.h"
 
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <utility>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "engine/core/temporary_folder.h"
 #include "support/child_process.h"
@@ -22,6 +32,11 @@ constexpr std::size_t NAME_LENGTH = 200;
 /// Whatever is there, as text; empty when nothing is.
 std::string ContentOf(const fs::path& file) {
     return ReadFile(file).value_or("");
+}
+
+/// Where SQLite keeps the rollback journal of a file.
+std::string RollbackJournal(const fs::path& file) {
+    return file.string() + "-journal";
 }
 
 /// A trouble of that kind, with that file.
@@ -188,23 +203,56 @@ TEST_F(StoreTest, CorruptFilesAreKeptAsideAndPlayStartsAfresh) {
     EXPECT_EQ(ContentOf(strayJournal), "mine");
 }
 
-TEST_F(StoreTest, AFileThatCannotBeReadIsNeitherMovedNorOverwritten) {
-    SaveCoins(900);
-    // Permissions would not stop a test that runs as root; a folder in the place of the journal does.
-    const fs::path obstacle = file.string() + "-wal";
-    fs::create_directory(obstacle);
-    {
-        Store unread(file);
-        EXPECT_FALSE(unread.Has("coins"));
-        fs::remove(obstacle);
-
-        unread.SetInt("coins", 40);
-        EXPECT_FALSE(unread.Commit());
-        EXPECT_EQ(unread.GetInt("coins"), 40);
+/// Makes something that is not a file at that name, which SQLite would wait on, or take for no file.
+void MakeInTheWay(const fs::path& name, fs::file_type type) {
+    switch (type) {
+        case fs::file_type::fifo: ASSERT_EQ(mkfifo(name.c_str(), 0644), 0); break;
+        case fs::file_type::directory: fs::create_directory(name); break;
+        case fs::file_type::socket: {
+            const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{.sun_family = AF_UNIX};
+            ASSERT_LT(name.string().size(), sizeof(address.sun_path));
+            name.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+            ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+            close(listening);
+            break;
+        }
+        default: FAIL() << "no such thing";
     }
-    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("Cannot open the saved game"),
-                                          testing::HasSubstr("Cannot read a copy of the saved game either")));
-    EXPECT_EQ(Store(file).GetInt("coins"), 900);
+}
+
+TEST_F(StoreTest, WhatIsNotAFileWhereAJournalGoesIsToldAsInTheWayAndTheSaveIsStillRead) {
+    for (const char* beside : {"-wal", "-journal", "-shm"}) {
+        for (const auto& [name, type] :
+             {std::pair("fifo", fs::file_type::fifo), std::pair("socket", fs::file_type::socket),
+              std::pair("folder", fs::file_type::directory)}) {
+            SCOPED_TRACE(fmt::format("{} as a {}", beside, name));
+            SaveCoins(900);
+            const fs::path thing = file.string() + beside;
+            MakeInTheWay(thing, type);
+            // SQLite never reads a shared index of the file that the store holds alone.
+            const bool isInTheWay = std::string_view(beside) != "-shm";
+            {
+                Store played(file);
+                EXPECT_EQ(played.GetInt("coins"), 900);
+                if (isInTheWay) {
+                    EXPECT_THAT(played.Troubles(),
+                                testing::ElementsAre(
+                                    testing::AllOf(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::IN_THE_WAY),
+                                                   testing::Field(&SaveTrouble::file, thing))));
+                } else {
+                    EXPECT_THAT(played.Troubles(), testing::IsEmpty());
+                }
+                played.SetInt("coins", 40);
+                EXPECT_EQ(played.Commit(), !isInTheWay);
+                EXPECT_EQ(fs::symlink_status(thing).type(), type) << "it is left as it was";
+                fs::remove(thing);
+                EXPECT_TRUE(played.Commit());
+            }
+            EXPECT_EQ(Store(file).GetInt("coins"), 40);
+            fs::remove_all(file.parent_path());
+        }
+    }
 }
 
 TEST_F(StoreTest, AFileThatComesWhereNoneCouldBeReadIsNotWrittenOver) {
@@ -272,6 +320,332 @@ TEST_F(StoreTest, ASaveReplacedWhileItIsPlayedNeverMeetsThatPlay) {
     }
 }
 
+/// How another program writes to the save while the game plays it, keeping the file and its inode.
+struct WriteFromOutside {
+    const char* name;
+    std::string (*written)(const std::string& mine, const std::string& theirs);
+};
+
+TEST_F(StoreTest, AWriteFromOutsideWhileItIsPlayedNeverMeetsThatPlay) {
+    constexpr int KEYS = 300;
+    constexpr std::size_t PAGE = 4096;
+    constexpr std::size_t CHANGE_COUNTER_AT = 24;
+    const WriteFromOutside writes[] = {
+        {"another save copied over it", [](const std::string&, const std::string& theirs) { return theirs; }},
+        {"a page written in place",
+         [](const std::string& mine, const std::string& theirs) {
+             // As SQLite writes a page: the counter of changes in the header goes up with it.
+             std::string written = mine;
+             written.replace(PAGE, PAGE, theirs.substr(PAGE, PAGE));
+             ++written[CHANGE_COUNTER_AT + 3];
+             return written;
+         }},
+    };
+    const fs::path theirs = folder.Path() / "theirs.db";
+    {
+        Store other(theirs);
+        for (int key = 0; key < KEYS; ++key) other.SetInt(fmt::format("theirs {}", key), key);
+        ASSERT_TRUE(other.Commit());
+    }
+    const std::string brought = *ReadFile(theirs);
+    ASSERT_GE(brought.size(), 2 * PAGE);
+
+    for (const WriteFromOutside& write : writes) {
+        for (const bool isAtQuit : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", write.name, isAtQuit ? "before the quit" : "before a save"));
+            std::string came;
+            {
+                Store played(file);
+                for (int key = 0; key < KEYS; ++key) played.SetInt(fmt::format("mine {}", key), key);
+                ASSERT_TRUE(played.Commit());
+                played.SetInt("mine 0", -1);
+                ASSERT_TRUE(played.Commit());
+                came = write.written(*ReadFile(file), brought);
+                std::ofstream(file, std::ios::binary | std::ios::in | std::ios::trunc) << came;
+                if (!isAtQuit) {
+                    played.SetInt("last", 1);
+                    EXPECT_TRUE(played.Commit());
+                    EXPECT_THAT(played.Troubles(),
+                                testing::ElementsAre(Tells(SaveTrouble::Kind::KEPT_BESIDE, file.string() + ".kept-1")));
+                }
+            }
+            EXPECT_EQ(ReadFile(file), came) << "the bytes that came stay as they came";
+            EXPECT_FALSE(fs::exists(Journal(file)));
+            const Store kept(file.string() + ".kept-1");
+            EXPECT_FALSE(kept.Has("theirs 1"));
+            EXPECT_EQ(kept.GetInt("mine 0"), -1);
+            for (int key = 1; key < KEYS; ++key) EXPECT_EQ(kept.GetInt(fmt::format("mine {}", key), -1), key);
+            EXPECT_EQ(kept.Has("last"), !isAtQuit);
+            fs::remove_all(file.parent_path());
+        }
+
+        SCOPED_TRACE(fmt::format("{}, at a quit with the disk full", write.name));
+        std::string came;
+        {
+            std::optional<FullDisk> full;
+            Store played(file);
+            for (int key = 0; key < KEYS; ++key) played.SetInt(fmt::format("mine {}", key), key);
+            ASSERT_TRUE(played.Commit());
+            came = write.written(*ReadFile(file), brought);
+            std::ofstream(file, std::ios::binary | std::ios::in | std::ios::trunc) << came;
+            full.emplace();
+        }
+        EXPECT_EQ(ReadFile(file), came);
+        EXPECT_FALSE(fs::exists(Journal(file))) << "it would be applied to the bytes that came";
+        EXPECT_FALSE(fs::exists(file.string() + ".kept-1"));
+        EXPECT_THAT(UntoldIn(Store(file)), testing::Contains("save.db.journal-1"));
+        fs::remove_all(file.parent_path());
+    }
+}
+
+TEST_F(StoreTest, ASaveCopiedWithItsJournalPlaysOnFromItsLastSave) {
+    constexpr int KEYS = 300;
+    // Enough for the journal to have been folded into the file, and begun again, more than once.
+    constexpr int SAVES = 2500;
+    SaveCoins(5);
+    ChildProcess killed([this] {
+        Store saved(file);
+        for (int key = 0; key < KEYS; ++key) saved.SetInt(fmt::format("key {}", key), key);
+        for (int coins = 1; coins <= SAVES; ++coins) {
+            saved.SetInt("coins", coins);
+            if (!saved.Commit()) throw std::runtime_error("cannot save");
+        }
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
+    ASSERT_GT(fs::file_size(Journal(file)), 0U);
+    // A journal of every save would hold a page for each.
+    constexpr std::uintmax_t FRAME = 4096 + 24;
+    EXPECT_LT(fs::file_size(Journal(file)), SAVES * FRAME) << "the journal was never folded in";
+
+    // As a copy that keeps the bytes and not the inodes does, or a move to another file system.
+    const TemporaryFolder elsewhere;
+    const fs::path copy = elsewhere.Path() / "save.db";
+    fs::copy_file(file, copy);
+    fs::copy_file(Journal(file), Journal(copy));
+    {
+        Store copied(copy);
+        EXPECT_THAT(copied.Troubles(), testing::IsEmpty());
+        EXPECT_EQ(copied.GetInt("coins"), SAVES);
+        for (int key = 0; key < KEYS; ++key) EXPECT_EQ(copied.GetInt(fmt::format("key {}", key), -1), key);
+        copied.SetInt("coins", 0);
+        EXPECT_TRUE(copied.Commit());
+    }
+    EXPECT_EQ(Store(copy).GetInt("coins"), 0);
+}
+
+TEST_F(StoreTest, AJournalWhoseFoldIntoTheFileAKillCutShortIsStillItsOwn) {
+    SaveCoins(5);
+    KillAfterSaving(file, 9);
+    // As the store's fold leaves them when it is killed before it empties the journal: the file holds what the journal
+    // does, the journal's first page among it.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(database, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+    ASSERT_GT(fs::file_size(Journal(file)), 0U);
+
+    const Store loaded(file);
+    EXPECT_THAT(loaded.Troubles(), testing::IsEmpty());
+    EXPECT_EQ(loaded.GetInt("coins"), 9);
+}
+
+TEST_F(StoreTest, AJournalOfALaterStateIsNotAppliedToAnOlderCopyOfTheFile) {
+    SaveCoins(5);
+    const std::string older = *ReadFile(file);
+    SaveCoins(6);
+    KillAfterSaving(file, 9);
+    const std::string later = *ReadFile(Journal(file));
+    // As a backup of the file alone brings it back.
+    std::ofstream(file, std::ios::binary) << older;
+
+    const Store restored(file);
+    EXPECT_EQ(restored.GetInt("coins"), 5);
+    EXPECT_THAT(restored.Troubles(),
+                testing::ElementsAre(Tells(SaveTrouble::Kind::JOURNAL_ASIDE, file.string() + ".journal-1")));
+    EXPECT_EQ(ReadFile(file.string() + ".journal-1"), later);
+}
+
+/// What the version before tokens recorded of its journal in the file's user version: a hash of the journal's device,
+/// inode and birth, as it computed it.
+std::uint32_t EarlierMarkOf(const fs::path& journal) {
+    struct statx status {};
+    statx(AT_FDCWD, journal.c_str(), 0, STATX_INO | STATX_BTIME, &status);
+    const std::int64_t born = (status.stx_mask & STATX_BTIME) != 0
+                                  ? std::int64_t{status.stx_btime.tv_sec} * 1'000'000'000 + status.stx_btime.tv_nsec
+                                  : 0;
+    std::uint32_t hash = 2166136261U;
+    for (const std::uint64_t part : {std::uint64_t{makedev(status.stx_dev_major, status.stx_dev_minor)},
+                                     std::uint64_t{status.stx_ino}, static_cast<std::uint64_t>(born)}) {
+        for (int byte = 0; byte < 8; ++byte) hash = (hash ^ ((part >> (byte * 8)) & 0xFF)) * 16777619U;
+    }
+    return hash;
+}
+
+TEST_F(StoreTest, ASaveOfAnEarlierVersionPlaysOnWithItsJournal) {
+    for (const bool isMarked : {false, true}) {
+        SCOPED_TRACE(isMarked ? "the version that named its journal by its inode" : "a version that named none");
+        // As those versions left it at a kill: no tokens, and the last save in the journal.
+        fs::create_directories(file.parent_path());
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const auto run = [database](const std::string& sql) {
+            return sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+        };
+        ASSERT_EQ(run("PRAGMA journal_mode = WAL; CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                      "INSERT INTO store VALUES ('coins', 5)"),
+                  SQLITE_OK);
+        if (isMarked) {
+            const std::string mark = fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", 0x5464726C,
+                                                 static_cast<std::int32_t>(EarlierMarkOf(Journal(file))));
+            ASSERT_EQ(run(mark), SQLITE_OK);
+        }
+        ASSERT_EQ(run("PRAGMA wal_checkpoint(TRUNCATE); INSERT OR REPLACE INTO store VALUES ('coins', 9)"), SQLITE_OK);
+        sqlite3_close(database);
+        ASSERT_GT(fs::file_size(Journal(file)), 0U);
+        {
+            Store earlier(file);
+            EXPECT_THAT(earlier.Troubles(), testing::IsEmpty());
+            EXPECT_EQ(earlier.GetInt("coins"), 9);
+            earlier.SetInt("coins", 10);
+            EXPECT_TRUE(earlier.Commit());
+        }
+        EXPECT_EQ(Store(file).GetInt("coins"), 10);
+        fs::remove_all(file.parent_path());
+    }
+}
+
+/// A save of a version before tokens, folded, with 5 coins and that many other keys; and in its journal, where the
+/// game first records tokens in it, that record, which a kill kept from being folded in.
+void MakeEarlierSaveWithTokensRecorded(const fs::path& file, int keys) {
+    fs::create_directories(file.parent_path());
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string sql =
+        "PRAGMA journal_mode = WAL; CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "BEGIN; INSERT INTO store VALUES ('coins', 5);";
+    for (int key = 0; key < keys; ++key) sql += fmt::format("INSERT INTO store VALUES ('key {}', {});", key, key);
+    sql += fmt::format(
+        "COMMIT; PRAGMA wal_checkpoint(TRUNCATE); BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {};"
+        "COMMIT",
+        0x54000001, 0x54000002);
+    ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+TEST_F(StoreTest, TheFirstRecordOfTokensInAnEarlierSaveIsAppliedOnlyToThatSave) {
+    MakeEarlierSaveWithTokensRecorded(file, 0);
+    {
+        const Store loaded(file);
+        EXPECT_THAT(loaded.Troubles(), testing::IsEmpty());
+        EXPECT_EQ(loaded.GetInt("coins"), 5);
+    }
+    fs::remove_all(file.parent_path());
+
+    // Beside it, such a record of another file, whose first page is another.
+    MakeEarlierSaveWithTokensRecorded(file, 0);
+    fs::remove(Journal(file));
+    const fs::path other = folder.Path() / "other" / "save.db";
+    MakeEarlierSaveWithTokensRecorded(other, 300);
+    fs::copy_file(Journal(other), Journal(file));
+    const Store loaded(file);
+    EXPECT_THAT(loaded.Troubles(),
+                testing::ElementsAre(Tells(SaveTrouble::Kind::JOURNAL_ASIDE, file.string() + ".journal-1")));
+    EXPECT_EQ(loaded.GetInt("coins"), 5);
+}
+
+/// The files beside the save whose names the store gave them, that are empty.
+std::vector<std::string> EmptyFilesBeside(const fs::path& file) {
+    std::vector<std::string> empty;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(file.filename().string() + ".") && entry.is_regular_file() && entry.file_size() == 0) {
+            empty.push_back(name);
+        }
+    }
+    return empty;
+}
+
+TEST_F(StoreTest, AFullDiskWhenAnotherFileIsRenamedOverTheSaveCostsNoPlay) {
+    constexpr int KEYS = 300;
+    const fs::path theirs = folder.Path() / "theirs.db";
+    SaveCoinsTo(theirs, 100);
+    const std::string brought = *ReadFile(theirs);
+    const auto playThenReplace = [&](Store& played) {
+        for (int key = 0; key < KEYS; ++key) played.SetInt(fmt::format("mine {}", key), key);
+        ASSERT_TRUE(played.Commit());
+        std::ofstream(theirs, std::ios::binary) << brought;
+        fs::rename(theirs, file);
+        played.SetInt("last", 1);
+    };
+    const auto holdsThePlay = [](const fs::path& kept) {
+        const Store read(kept);
+        for (int key = 0; key < KEYS; ++key) {
+            if (read.GetInt(fmt::format("mine {}", key), -1) != key) return false;
+        }
+        return true;
+    };
+
+    SCOPED_TRACE("a disk that fills, then has room again");
+    {
+        Store played(file);
+        playThenReplace(played);
+        {
+            const FullDisk full;
+            EXPECT_FALSE(played.Commit());
+        }
+        EXPECT_THAT(EmptyFilesBeside(file), testing::IsEmpty());
+        EXPECT_FALSE(fs::exists(file.string() + ".kept-1")) << "a copy that failed is left";
+        EXPECT_TRUE(fs::exists(Journal(file))) << "the game's own journal went before the copy was whole";
+        EXPECT_TRUE(played.Commit());
+        EXPECT_FALSE(fs::exists(Journal(file)));
+    }
+    EXPECT_TRUE(holdsThePlay(file.string() + ".kept-1"));
+    fs::remove_all(file.parent_path());
+
+    // The sizes that the copy's pages and then the first writes to it reach, one after another.
+    constexpr std::array<rlim_t, 7> KILLED_BEYOND{0, 4'096, 8'192, 12'288, 512, 4'152, 8'272};
+    std::vector<std::optional<rlim_t>> ends(KILLED_BEYOND.begin(), KILLED_BEYOND.end());
+    // A disk that is full until the game quits.
+    ends.emplace_back();
+    for (const std::optional<rlim_t>& killedBeyond : ends) {
+        SCOPED_TRACE(killedBeyond ? fmt::format("killed beyond {} bytes", *killedBeyond) : "full until the quit");
+        ChildProcess first([&] {
+            Store played(file);
+            playThenReplace(played);
+            std::optional<FullDisk> full;
+            if (killedBeyond) {
+                KillAtAWriteBeyond(*killedBeyond);
+            } else {
+                full.emplace();
+            }
+            played.Commit();
+        });
+        ASSERT_EQ(first.Outcome(), killedBeyond ? ChildProcess::KILLED : ChildProcess::SUCCESS);
+
+        std::vector<SaveTrouble> told;
+        {
+            const Store next(file);
+            EXPECT_EQ(next.GetInt("coins"), 100);
+            EXPECT_FALSE(next.Has("mine 1"));
+            told = next.Troubles();
+        }
+        EXPECT_THAT(EmptyFilesBeside(file), testing::IsEmpty());
+        ASSERT_FALSE(told.empty()) << "the play is told nowhere";
+        for (const SaveTrouble& trouble : told) {
+            SCOPED_TRACE(trouble.kept.filename().string());
+            EXPECT_GT(fs::file_size(trouble.kept), 0U);
+            if (trouble.kind == SaveTrouble::Kind::KEPT_BESIDE) {
+                EXPECT_TRUE(holdsThePlay(trouble.kept));
+            }
+        }
+        fs::remove_all(file.parent_path());
+    }
+}
+
 TEST_F(StoreTest, AJournalCopiedBesideAnotherFileIsSetAsideNotApplied) {
     CopyAForeignJournalBeside();
     const std::string copied = *ReadFile(Journal(file));
@@ -281,6 +655,42 @@ TEST_F(StoreTest, AJournalCopiedBesideAnotherFileIsSetAsideNotApplied) {
     EXPECT_THAT(loaded.Troubles(),
                 testing::ElementsAre(Tells(SaveTrouble::Kind::JOURNAL_ASIDE, file.string() + ".journal-1")));
     EXPECT_EQ(ReadFile(file.string() + ".journal-1"), copied);
+}
+
+/// The rollback journal of another file, whose transaction a kill cut short once some of its pages were written.
+std::string AForeignRollbackJournal(const fs::path& other) {
+    ChildProcess killed([&other] {
+        sqlite3* database = nullptr;
+        sqlite3_open(other.c_str(), &database);
+        sqlite3_exec(database,
+                     "CREATE TABLE notes (text); INSERT INTO notes VALUES (zeroblob(20000));"
+                     "PRAGMA cache_size = 1; BEGIN; UPDATE notes SET text = zeroblob(30000)",
+                     nullptr, nullptr, nullptr);
+        std::raise(SIGKILL);
+    });
+    EXPECT_EQ(killed.Outcome(), ChildProcess::KILLED);
+    return ReadFile(RollbackJournal(other)).value_or("");
+}
+
+TEST_F(StoreTest, ARollbackJournalOfAnotherFileIsSetAsideNotAppliedNorRemoved) {
+    const std::string journal = AForeignRollbackJournal(folder.Path() / "other.db");
+    ASSERT_FALSE(journal.empty());
+    for (const int coins : {5, 0}) {
+        SCOPED_TRACE(coins ? "beside a save" : "beside an empty file");
+        fs::create_directories(file.parent_path());
+        if (coins) {
+            SaveCoins(coins);
+        } else {
+            std::ofstream{file};
+        }
+        std::ofstream(RollbackJournal(file), std::ios::binary) << journal;
+        const Store loaded(file);
+        EXPECT_EQ(loaded.GetInt("coins"), coins);
+        EXPECT_THAT(loaded.Troubles(),
+                    testing::ElementsAre(Tells(SaveTrouble::Kind::JOURNAL_ASIDE, file.string() + ".journal-1")));
+        EXPECT_EQ(ReadFile(file.string() + ".journal-1"), journal);
+        fs::remove_all(file.parent_path());
+    }
 }
 
 TEST_F(StoreTest, AJournalSetAsideBesideTheFileThatALinkLeadsToIsToldOnceUntilRead) {

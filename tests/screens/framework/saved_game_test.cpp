@@ -245,6 +245,23 @@ TEST_F(SavedGameTest, ASaveThatCanBeReadButNotWrittenIsPlayedOnNotStartedAfresh)
     EXPECT_EQ(ReadFile(File()), content);
 }
 
+TEST_F(SavedGameTest, WhatStandsInTheWayOfTheJournalIsShownAndTheSaveIsPlayedOn) {
+    SaveProgress();
+    const fs::path thing = File().string() + "-wal";
+    fs::create_directory(thing);
+
+    Play();
+    EXPECT_TRUE(Tells(SaveTrouble::Kind::IN_THE_WAY));
+    EXPECT_TRUE(ShowsFile(thing));
+    EXPECT_EQ(UserData::Coin(), COINS);
+    Run("press SaveTroubleView.OnClickClose\n wait 0.5");
+    EXPECT_TRUE(ShowsNotSaving());
+
+    fs::remove(thing);
+    UntilTriedAgain();
+    EXPECT_FALSE(ShowsNotSaving());
+}
+
 TEST_F(SavedGameTest, AReadOnlyFolderKeepsItsProgressAndIsSavedToOnceItCanBe) {
     SaveProgress();
     ASSERT_EQ(chmod(data.Path().c_str(), 0555), 0);
@@ -401,10 +418,6 @@ INSTANTIATE_TEST_SUITE_P(
                                             nullptr, nullptr, nullptr);
                                sqlite3_close(database);
                            },
-                           SaveTrouble::Kind::LEFT_ALONE, nullptr},
-                    // Root reads whatever permissions say; a folder in place of the journal stops it too.
-                    Damage{"JournalIsAFolder",
-                           [](const fs::path& file) { fs::create_directory(file.string() + "-wal"); },
                            SaveTrouble::Kind::LEFT_ALONE, nullptr}),
     [](const auto& damage) { return std::string(damage.param.name); });
 
@@ -691,15 +704,6 @@ TEST_F(SavedGameTest, ASaveFoundCorruptInPlayIsToldAtOnceInWordsOfItsOwnAndAtLat
     EXPECT_FALSE(Tells(SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY));
 }
 
-/// From now on the process is killed at its first write that would take a file beyond that size.
-void KillAtAWriteBeyond(rlim_t bytes) {
-    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 TEST_F(SavedGameTest, ASaveMovedAsideIsToldAtTheNextLaunchThoughTheNewGameWasNeverSaved) {
     // The sizes that the new file's first writes reach, one after another: the first page of its rollback journal and
     // of the file, then the frames of its WAL journal, as far as the one that followed the move.
@@ -906,6 +910,8 @@ TEST_F(SavedGameTest, AWriteBackThatFailsLeavesTheFilePlayedFromAsItWas) {
             remount(0);
             Fill(small.Path());
             played.SetInt(Configs::COIN, COINS + 140);
+            // More than the room that folding the journal in frees.
+            played.SetString("notes", std::string(16 * BLOCK, 'x'));
             Require(!played.Commit(), "the disk is not full");
             fs::remove(small.Path() / "filler");
             Require(played.Commit() && played.Troubles().empty(), "the play is not saved to the file");
