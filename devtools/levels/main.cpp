@@ -1,4 +1,5 @@
 #include <iostream>
+#include <stdexcept>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -26,7 +27,8 @@ int Run(int argc, char** argv) {
     Conditions conditions;
 
     CLI::App app("Makes, rates and proves Tindrel's levels.", "tindrel-levels");
-    app.require_subcommand(1)->fallthrough();
+    // At most one, so that a word that is none is named as not expected; none at all is refused below.
+    app.require_subcommand(0, 1)->fallthrough();
     app.add_option("--assets", batch.assets, "The folder that holds levels/ and data/")->check(CLI::ExistingDirectory);
     app.add_option("-j,--jobs", batch.jobs, "How many levels to work on at once")->transform(WholeNumber(1U, 256U));
     CLI::App* generate = AddCommand(app, batch, "generate", "Rebuild the levels; the same seed gives the same files");
@@ -36,12 +38,15 @@ int Run(int argc, char** argv) {
     verify->add_option("--fps", conditions.framesPerSecond)->transform(WholeNumber(10, 1000))->capture_default_str();
     verify->add_flag("--double-speed", conditions.isDoubleSpeed, "With the belt at x2");
     CLI11_PARSE(app, argc, argv);
+    if (app.get_subcommands().empty()) return app.exit(CLI::RequiredError("A subcommand"));
     if (batch.first > batch.last) return app.exit(CLI::ValidationError("FIRST", "comes after LAST"));
 
     if (*generate) GenerateLevels(batch, seed, std::cerr);
     if (*report) ReportLevels(batch, std::cout);
-    if (*verify && !VerifyLevels(batch, conditions, std::cout)) return EXIT_FAILURE;
-    return EXIT_SUCCESS;
+    const bool isVerified = !*verify || VerifyLevels(batch, conditions, std::cout);
+    // A report cut short by a full disk must not pass for a whole one.
+    if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
+    return isVerified ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
