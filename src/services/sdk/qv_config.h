@@ -16,6 +16,11 @@ struct UnlistedKeys;
 /// entries at that entry's type, and the tests' `UnlistedKeys` can make one: anything else of the game that reads a key
 /// the list does not vouch for does not build.
 class UnlistedPass {
+public:
+    /// Its own, so that the pass is not trivially copyable and cannot be made from bytes either.
+    constexpr ~UnlistedPass() {}  // NOLINT(modernize-use-equals-default)
+
+private:
     constexpr UnlistedPass() = default;
     friend class QV_RemoteConfig;
     friend struct UnlistedKeys;
