@@ -7,6 +7,7 @@
 #include "app/number_option.h"
 #include "engine/core/assets.h"
 #include "engine/host/window.h"
+#include "engine/render/text.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ std::string NamesAFolder(const std::string& path) {
 /// Without them there is not even a font to say so in the window.
 void RequireAssets() {
     const std::filesystem::path folder = tindrel::Assets::PackagedFolder();
-    if (!is_directory(folder)) throw std::runtime_error("The game's assets are missing from " + folder.string() + ".");
+    if (!is_directory(folder)) {
+        throw std::runtime_error("The game's assets are missing from " + tindrel::WrittenOut(folder.string()) + ".");
+    }
 }
 
 int Play(int argc, char** argv) {
