@@ -43,7 +43,7 @@ class RemoteKey {
 public:
     /// A key of any name, which the list does not vouch for: a read of a name that the defaults lack answers 0, false
     /// or the empty text for every player.
-    static constexpr RemoteKey Unlisted(UnlistedPass /*pass*/, std::string_view name) { return RemoteKey(name); }
+    static constexpr RemoteKey Unlisted(const UnlistedPass& /*pass*/, std::string_view name) { return RemoteKey(name); }
 
     constexpr std::string_view Name() const { return _name; }
 
