@@ -76,7 +76,7 @@ void RunScriptLine(Session& session, std::string_view line, std::ostream& out) {
     if (words.AtEnd() || words.IsComment()) return;
     const ScriptCommand& command = FindCommand(words.Next().text);
     command.run({session, out, ReadArguments(words, command)});
-    out.flush();
+    if (!out.flush()) throw DriveError("cannot write to standard output");
 }
 
 void RunScript(Session& session, std::istream& script, std::ostream& out) {

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <stdexcept>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -42,8 +43,10 @@ int Run(int argc, char** argv) {
 
     if (*generate) GenerateLevels(batch, seed, std::cerr);
     if (*report) ReportLevels(batch, std::cout);
-    if (*verify && !VerifyLevels(batch, conditions, std::cout)) return EXIT_FAILURE;
-    return EXIT_SUCCESS;
+    const bool isVerified = !*verify || VerifyLevels(batch, conditions, std::cout);
+    // A report cut short by a full disk must not pass for a whole one.
+    if (!std::cout.flush()) throw std::runtime_error("cannot write to standard output");
+    return isVerified ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "content/content.h"
+#include "engine/render/text.h"
 #include "foundation/configs.h"
 
 namespace tindrel {
@@ -34,7 +35,7 @@ std::filesystem::path App::StoreFileIn(const std::filesystem::path& dataFolder) 
     MakePrivateFolders(dataFolder, error);
     if (error) {
         throw std::runtime_error(
-            fmt::format("The game cannot be saved in {} ({}).", dataFolder.string(), error.message()));
+            fmt::format("The game cannot be saved in {} ({}).", WrittenOut(dataFolder.string()), error.message()));
     }
     return dataFolder / "player.db";
 }

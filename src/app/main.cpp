@@ -10,6 +10,7 @@
 #include "content/required_assets.h"
 #include "engine/core/assets.h"
 #include "engine/host/window.h"
+#include "engine/render/text.h"
 
 namespace {
 
@@ -25,14 +26,16 @@ std::string NamesAFolder(const std::string& path) {
 /// so that the box that shows it fits on a small screen.
 void RequireAssets() {
     const std::filesystem::path folder = tindrel::Assets::PackagedFolder();
-    if (!is_directory(folder)) throw std::runtime_error("The game's assets are missing from " + folder.string() + ".");
+    if (!is_directory(folder)) {
+        throw std::runtime_error("The game's assets are missing from " + tindrel::WrittenOut(folder.string()) + ".");
+    }
 
     const tindrel::Assets assets({folder});
     if (const std::optional<tindrel::UnusableAsset> unusable = tindrel::FindUnusableRequiredAsset()) {
         throw std::runtime_error(
             fmt::format("Tindrel cannot start, as this file of the game {}:\n{}\nPlease reinstall the game.",
                         unusable->reason == tindrel::Assets::MISSING ? "is missing" : "is damaged",
-                        tindrel::Assets::PathOf(unusable->name).string()));
+                        tindrel::WrittenOut(tindrel::Assets::PathOf(unusable->name).string())));
     }
 }
 

@@ -1,5 +1,7 @@
 // The real tindrel, as a shell sees it.
 
+#include <fstream>
+
 #include "engine/core/store.h"
 #include "support/program_fixture.h"
 
@@ -39,6 +41,11 @@ TEST_F(MainTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
     const Store firstCopy(folder.Path() / "saves" / "player.db");
     ExpectRefusal("--data saves", "Tindrel is already running");
     ExpectRefusal("--data saves/player.db", "The game cannot be saved in saves/player.db");
+    // A name that holds a line feed and a mark that turns the text round is read as it is, in the same one line.
+    const std::string odd = "odd\n\u202Ename";
+    std::ofstream(folder.Path() / odd) << "not a folder";
+    ExpectRefusal("--data '" + odd + "'", "The game cannot be saved in odd");
+    EXPECT_THAT(Read("err"), HasSubstr(R"(odd\n\u202Ename)"));
 
     program = folder.Path() / "bin" / "tindrel";
     create_directory(program.parent_path());

@@ -25,6 +25,8 @@ struct BadInput {
     std::string input;
     /// The text of LEVEL_FILE in the folder of the run; the packaged one when empty.
     std::string level;
+    /// Whether standard output goes to a device that takes nothing, as a full disk does.
+    bool isOutputFull = false;
     /// The exit status; the editor has none, as it is not ended.
     int status = 0;
     std::string says;
@@ -63,6 +65,18 @@ std::vector<BadInput> Inputs() {
          .input = "launch\nshot /dev/full",
          .status = 1,
          .says = "line 2: cannot write /dev/full"},
+        {.name = "AReportThatCannotBeWrittenFails",
+         .program = "tindrel-levels",
+         .arguments = "--assets . report 1 1",
+         .isOutputFull = true,
+         .status = 1,
+         .says = "tindrel-levels: cannot write to standard output"},
+        {.name = "AnAnswerThatCannotBeWrittenFails",
+         .program = "tindrel-drive",
+         .input = "launch\nstate\nstate",
+         .isOutputFull = true,
+         .status = 1,
+         .says = "line 2: cannot write to standard output"},
         {.name = "TheEditorTellsOfALongLevelName",
          .program = "tindrel-editor",
          .arguments = word,
@@ -110,6 +124,7 @@ TEST_P(BadInputTest, IsToldAndEndsNoProgramAbruptly) {
     const BadInput& bad = GetParam();
     std::filesystem::copy(Assets::PackagedFolder() / "data", folder.Path() / "data");
     folder.Write(LEVEL_FILE, bad.level.empty() ? PackagedLevel() : bad.level);
+    if (bad.isOutputFull) std::filesystem::create_symlink("/dev/full", folder.Path() / "out");
 
     const int status =
         bad.program == "tindrel-editor" ? Edit(bad.arguments) : Run(Built(bad.program), bad.arguments, bad.input);

@@ -1,5 +1,7 @@
 // The remote keys are spelt once, in QV_Config, and the defaults file and the docs' table list the same keys. A key
 // that is read but listed nowhere would quietly read as 0, false or empty for every player.
+#include <bit>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -73,7 +75,12 @@ concept MadeInPlace = requires {
     Pass{};
 };
 static_assert(!TakenByName<RemoteKey<bool>> && !TakenByName<RemoteKey<int>> && !TakenByName<RemoteKey<std::string>>);
-static_assert(!MadeInPlace<UnlistedPass> && !std::is_default_constructible_v<UnlistedPass>);
+template <class Pass>
+concept MadeFromBytes = requires {
+    std::bit_cast<Pass>(std::byte{});
+};
+static_assert(!MadeInPlace<UnlistedPass> && !MadeFromBytes<UnlistedPass> &&
+              !std::is_default_constructible_v<UnlistedPass>);
 
 }  // namespace
 }  // namespace tindrel::QuorvaneSDK

@@ -154,6 +154,8 @@ std::string WrittenOut(std::string_view text) {
             written += "\\t";
         } else if (character == U'\r') {
             written += "\\r";
+        } else if (character == U'\\') {
+            written += "\\\\";
         } else if (!IsUnseen(character)) {
             written += text.substr(0, static_cast<std::size_t>(length));
         } else if (character < 0x80) {

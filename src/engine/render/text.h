@@ -42,7 +42,8 @@ TextLayout LayOutText(std::string_view text, Align align, float wrapWidth = 0);
 /// the text holds: controls, formats such as a zero-width space or a mark of direction, separators of lines and of
 /// paragraphs, spaces other than the plain one, and characters that are private, unassigned or ignored in display.
 /// Line feeds, tabs and returns read `\n`, `\t` and `\r`, the other controls below 128 as `\x1B`, and the rest as
-/// `\u200B` or `\U000E0001`; a byte that is not UTF-8 reads as `\xFF`.
+/// `\u200B` or `\U000E0001`; a byte that is not UTF-8 reads as `\xFF`. A backslash of the text reads `\\`, so that it
+/// is never taken for one of these.
 std::string WrittenOut(std::string_view text);
 
 }  // namespace tindrel

@@ -99,9 +99,6 @@ public:
     /// The popups that are up, by type name.
     std::map<std::string, Popup*> OpenPopups() const;
 
-    /// Starts the popup's show, also when it was in the middle of another or of its hide.
-    static void SetDataPopup(Popup& popup, bool isFade);
-
     /// How a popup is opened: in front, with its show started, `data` handed to its `SetData` and the show reported.
     /// The popup's type says where it stands and what else its show does, in its `TRAITS`. Null when it has no
     /// template.
@@ -222,6 +219,9 @@ private:
         return popup;
     }
     void Present(Popup& popup, PopupLayer layer);
+    /// Starts the popup's show, also when it was in the middle of another or of its hide. Private for the same reason
+    /// as `ShowPopup`.
+    static void SetDataPopup(Popup& popup, bool isFade);
 
     /// Tells analytics that the popup of that name came up.
     static void LogShown(std::string_view name);

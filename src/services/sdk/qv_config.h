@@ -16,6 +16,11 @@ struct UnlistedKeys;
 /// entries at that entry's type, and the tests' `UnlistedKeys` can make one: anything else of the game that reads a key
 /// the list does not vouch for does not build.
 class UnlistedPass {
+public:
+    /// Its own, so that the pass is not trivially copyable and cannot be made from bytes either.
+    constexpr ~UnlistedPass() {}  // NOLINT(modernize-use-equals-default)
+
+private:
     constexpr UnlistedPass() = default;
     friend class QV_RemoteConfig;
     friend struct UnlistedKeys;
@@ -38,7 +43,7 @@ class RemoteKey {
 public:
     /// A key of any name, which the list does not vouch for: a read of a name that the defaults lack answers 0, false
     /// or the empty text for every player.
-    static constexpr RemoteKey Unlisted(UnlistedPass /*pass*/, std::string_view name) { return RemoteKey(name); }
+    static constexpr RemoteKey Unlisted(const UnlistedPass& /*pass*/, std::string_view name) { return RemoteKey(name); }
 
     constexpr std::string_view Name() const { return _name; }
 

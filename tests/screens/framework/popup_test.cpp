@@ -130,9 +130,14 @@ concept CanActivate = requires(Manager& ui, const Name& name) {
     ui.Activate(name);
 };
 
-// Outside the manager a popup is shown only by Show, which does what its traits say: the registry's switch, which
-// does none of it, is the manager's own.
-static_assert(!CanSwitchOn<Notice> && !CanSwitchOn<WinView> && !CanActivate<std::string>);
+template <class Manager = UIManager>
+concept CanStartAShow = requires(Popup& popup) {
+    Manager::SetDataPopup(popup, false);
+};
+
+// Outside the manager a popup is shown only by Show, which does what its traits say: the registry's switch, and the
+// start of a show that it ends in, which do none of it, are the manager's own.
+static_assert(!CanSwitchOn<Notice> && !CanSwitchOn<WinView> && !CanActivate<std::string> && !CanStartAShow<>);
 
 class PopupTest : public PopupFixture {
 protected:

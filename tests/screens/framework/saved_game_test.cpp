@@ -485,6 +485,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderName{"InKoreanDevanagariThaiAndArabic", "저장된 게임/सहेजें/บันทึกเกม/حفظ اللعبة",
                                "저장된 게임/सहेजें/บันทึกเกม/حفظ اللعبة"},
                     FolderName{"WithALineFeedAndATab", "two\nlines\tand a tab", "two\\nlines\\tand a tab"},
+                    // A backslash of its own reads apart from one that writes something out.
+                    FolderName{"WithABackslash", R"(not\na line feed)", R"(not\\na line feed)"},
                     // What shows nothing of its own is written out, so that the name shown is the name on disk.
                     FolderName{"WithControlsOfBothRanges",
                                "a\x01"
