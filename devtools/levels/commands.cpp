@@ -1,11 +1,11 @@
 #include "levels/commands.h"
 
-#include <fstream>
 #include <mutex>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "data/replace_file.h"
 #include "levels/parallel.h"
 #include "levels/players.h"
 
@@ -14,12 +14,6 @@ namespace {
 
 std::filesystem::path LevelPath(const LevelBatch& batch, const LevelName& name) {
     return batch.assets / "levels" / (name.Address() + ".json");
-}
-
-void WriteLevelGroups(const std::filesystem::path& file) {
-    std::ofstream stream(file, std::ios::binary);
-    stream << FormatLevelGroups() << std::flush;
-    if (!stream) throw DataError(file.filename().string(), "cannot be written");
 }
 
 std::string ReportLine(const NamedLevel& named) {
@@ -78,7 +72,7 @@ void GenerateLevels(const LevelBatch& batch, uint32_t seed, std::ostream& progre
     for (const std::vector<NamedLevel>& levels : made) {
         for (const NamedLevel& named : levels) WriteLevelFile(named.level, LevelPath(batch, named.name));
     }
-    WriteLevelGroups(batch.assets / "data" / "level_groups.json");
+    ReplaceFile(batch.assets / "data" / "level_groups.json", FormatLevelGroups());
 }
 
 void ReportLevels(const LevelBatch& batch, std::ostream& out) {
