@@ -353,7 +353,7 @@ void Store::File::Leave() {
             const bool isOwn = _journal && FileIdOf(JournalPath()) == _journal;
             Disconnect(true);
             try {
-                if (isOwn) SetJournalAside(JournalPath());
+                if (isOwn) SetJournalAside(JournalPath(), SaveTrouble::Kind::UNKEPT);
             } catch (const std::system_error& aside) {
                 Log::Error("Cannot set the journal aside: {}", aside.what());
             }

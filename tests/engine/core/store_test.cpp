@@ -393,7 +393,10 @@ TEST_F(StoreTest, AWriteFromOutsideWhileItIsPlayedNeverMeetsThatPlay) {
         EXPECT_EQ(ReadFile(file), came);
         EXPECT_FALSE(fs::exists(Journal(file))) << "it would be applied to the bytes that came";
         EXPECT_FALSE(fs::exists(file.string() + ".kept-1"));
-        EXPECT_THAT(UntoldIn(Store(file)), testing::Contains("save.db.journal-1"));
+        // The page written in place leaves the file that came corrupt, which is moved aside too.
+        EXPECT_THAT(Store(file).Troubles(),
+                    testing::Contains(Tells(SaveTrouble::Kind::UNKEPT, file.string() + ".unkept-1")))
+            << "it is this game's own play, not another copy's";
         fs::remove_all(file.parent_path());
     }
 }
