@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -104,8 +103,9 @@ Store::File::Values Store::File::ReadCopy() {
     Snapshot taken = Take();
     const TemporaryFolder copy;
     const fs::path file = copy.Path() / _path.filename();
-    std::ofstream(file, std::ios::binary) << taken.content;
-    if (taken.journal) std::ofstream(Journal(file), std::ios::binary) << *taken.journal;
+    // A copy of the journal cut short would read as an older save.
+    copy.Write(file.filename(), taken.content);
+    if (taken.journal) copy.Write(fs::path(Journal(file)).filename(), *taken.journal);
 
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);

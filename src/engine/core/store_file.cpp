@@ -58,6 +58,19 @@ bool CanBeWritten(const fs::path& file, const fs::path& journal) {
     return takesWrites(file) && takesWrites(FileIdOf(journal) ? journal : journal.parent_path());
 }
 
+/// A file of the player's that an earlier version made for all to read is the player's alone from now on. A refusal is
+/// no fault: the file is played as it is.
+void KeepToPlayer(int file, const fs::path& name) {
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid() ||
+        (status.st_mode & (S_IRWXG | S_IRWXO)) == 0) {
+        return;
+    }
+    if (fchmod(file, status.st_mode & S_IRWXU) != 0) {
+        Log::Info("Cannot make {} the player's alone: {}", name.string(), std::strerror(errno));
+    }
+}
+
 }  // namespace
 
 void Store::File::Close::operator()(sqlite3* database) const {
@@ -191,6 +204,8 @@ void Store::File::LockFile() {
     }
     if (flock(file, LOCK_EX | LOCK_NB) == 0) {
         _fileLock = file;
+        // SQLite gives each journal that it makes the file's mode.
+        KeepToPlayer(file, _path);
         return;
     }
     const int error = errno;
@@ -240,6 +255,11 @@ bool Store::File::Connect() {
         throw DatabaseError(SQLITE_CANTOPEN, error.what());
     }
 
+    // What is left beside the file now is its own journal, which holds the same play.
+    if (const int journal = open(JournalPath().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); journal >= 0) {
+        KeepToPlayer(journal, JournalPath());
+        close(journal);
+    }
     _isJournalFound = FileIdOf(JournalPath()).has_value();
     sqlite3* opened = nullptr;
     const std::string name = ShortName();
@@ -353,7 +373,7 @@ void Store::File::Leave() {
             const bool isOwn = _journal && FileIdOf(JournalPath()) == _journal;
             Disconnect(true);
             try {
-                if (isOwn) SetJournalAside(JournalPath());
+                if (isOwn) SetJournalAside(JournalPath(), SaveTrouble::Kind::UNKEPT);
             } catch (const std::system_error& aside) {
                 Log::Error("Cannot set the journal aside: {}", aside.what());
             }

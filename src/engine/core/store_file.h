@@ -180,8 +180,10 @@ private:
     std::filesystem::path WriteBeside() const;
     /// Removes what such a write left unfinished at a kill.
     void RemoveUnwritten() const;
-    /// Moves a journal that is not the file's own from beside it to a name of its own, where it is never applied.
-    void SetJournalAside(const std::filesystem::path& journal);
+    /// Moves a journal from beside the file to a name of its kind, where it is never applied: one that is not the
+    /// file's own, or the game's own that could not be kept as a game.
+    void SetJournalAside(const std::filesystem::path& journal,
+                         SaveTrouble::Kind kind = SaveTrouble::Kind::JOURNAL_ASIDE);
     /// Checks the whole file, and reads the table where there is one.
     static Values ReadAll(sqlite3* database, bool hasTable = true);
     void WriteAll(const Values& values, const Keys& changed);

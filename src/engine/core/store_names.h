@@ -53,10 +53,10 @@ struct MadeName {
     SaveTrouble::Kind kind;
 };
 
-inline constexpr std::array MADE_NAMES{MadeName{"corrupt", SaveTrouble::Kind::MOVED_ASIDE},
-                                       MadeName{"kept", SaveTrouble::Kind::KEPT_BESIDE},
-                                       MadeName{"journal", SaveTrouble::Kind::JOURNAL_ASIDE},
-                                       MadeName{"corrupt-in-play", SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY}};
+inline constexpr std::array MADE_NAMES{
+    MadeName{"corrupt", SaveTrouble::Kind::MOVED_ASIDE}, MadeName{"kept", SaveTrouble::Kind::KEPT_BESIDE},
+    MadeName{"journal", SaveTrouble::Kind::JOURNAL_ASIDE},
+    MadeName{"corrupt-in-play", SaveTrouble::Kind::MOVED_ASIDE_IN_PLAY}, MadeName{"unkept", SaveTrouble::Kind::UNKEPT}};
 
 /// Hands `take` the names beside `file` of that kind, "player.db.corrupt-1", "player.db.corrupt-2"…, that are free
 /// along with their journal's, until it gets one before anything else does.

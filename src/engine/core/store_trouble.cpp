@@ -18,12 +18,17 @@ using namespace store_detail;
 
 namespace fs = std::filesystem;
 
-void Store::File::SetJournalAside(const fs::path& journal) {
-    const fs::path aside = TakeNameBeside(ResolvedPath(), SaveTrouble::Kind::JOURNAL_ASIDE,
-                                          [&journal](const fs::path& name) { return RenameToFree(journal, name); });
-    Log::Error("The journal beside the saved game {} is another file's; moved it to {}", _path.string(),
-               aside.string());
-    Tell(SaveTrouble::Kind::JOURNAL_ASIDE, aside);
+void Store::File::SetJournalAside(const fs::path& journal, SaveTrouble::Kind kind) {
+    const fs::path aside =
+        TakeNameBeside(ResolvedPath(), kind, [&journal](const fs::path& name) { return RenameToFree(journal, name); });
+    if (kind == SaveTrouble::Kind::UNKEPT) {
+        Log::Error("No room to keep the game played beside the saved game {}; moved its journal to {}", _path.string(),
+                   aside.string());
+    } else {
+        Log::Error("The journal beside the saved game {} is another file's; moved it to {}", _path.string(),
+                   aside.string());
+    }
+    Tell(kind, aside);
 }
 
 std::optional<fs::path> Store::File::MoveAside(std::string_view reason, SaveTrouble::Kind kind) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace tindrel {
@@ -22,7 +23,11 @@ TemporaryFolder::~TemporaryFolder() {
 
 void TemporaryFolder::Write(const fs::path& name, std::string_view content) const {
     fs::create_directories((_path / name).parent_path());
-    std::ofstream(_path / name, std::ios::binary) << content;
+    std::ofstream file(_path / name, std::ios::binary);
+    file << content;
+    // What stays in the stream's buffer is written only here.
+    file.close();
+    if (!file) throw std::runtime_error("Cannot write " + (_path / name).string());
 }
 
 }  // namespace tindrel

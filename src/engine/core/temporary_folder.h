@@ -15,7 +15,7 @@ public:
 
     const std::filesystem::path& Path() const { return _path; }
 
-    /// Makes the folders on the way as well.
+    /// Makes the folders on the way as well. Throws where it cannot be written whole.
     void Write(const std::filesystem::path& name, std::string_view content) const;
 
 private:

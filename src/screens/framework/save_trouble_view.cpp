@@ -102,6 +102,9 @@ std::string SaveTroubleView::TextOf(SaveTrouble::Kind kind, std::size_t count) {
             case SaveTrouble::Kind::IN_THE_WAY:
                 return "Something that is not a file stands where your saved game keeps its changes, so what you "
                        "play is not saved until it is moved away:";
+            case SaveTrouble::Kind::UNKEPT:
+                return "Your saved game was changed elsewhere while you played, and the disk was too full to keep "
+                       "what you played as a game of its own. Your changes are kept, but cannot be played, as:";
         }
     }
     switch (kind) {
@@ -134,6 +137,12 @@ std::string SaveTroubleView::TextOf(SaveTrouble::Kind kind, std::size_t count) {
             return fmt::format(
                 "{} things that are not files stand where your saved game keeps its changes, so what you "
                 "play is not saved until they are moved away. One of them is:",
+                count);
+        case SaveTrouble::Kind::UNKEPT:
+            return fmt::format(
+                "Your saved game was changed elsewhere while you played, {} times, and the disk was too full to "
+                "keep what you played as a game of its own. Your changes are kept beside it, but cannot be played, "
+                "the newest as:",
                 count);
     }
     return {};

@@ -393,7 +393,10 @@ TEST_F(StoreTest, AWriteFromOutsideWhileItIsPlayedNeverMeetsThatPlay) {
         EXPECT_EQ(ReadFile(file), came);
         EXPECT_FALSE(fs::exists(Journal(file))) << "it would be applied to the bytes that came";
         EXPECT_FALSE(fs::exists(file.string() + ".kept-1"));
-        EXPECT_THAT(UntoldIn(Store(file)), testing::Contains("save.db.journal-1"));
+        // The page written in place leaves the file that came corrupt, which is moved aside too.
+        EXPECT_THAT(Store(file).Troubles(),
+                    testing::Contains(Tells(SaveTrouble::Kind::UNKEPT, file.string() + ".unkept-1")))
+            << "it is this game's own play, not another copy's";
         fs::remove_all(file.parent_path());
     }
 }
@@ -871,14 +874,27 @@ TEST_F(StoreTest, WhatWasReadIsNeverRecordedThroughWhatIsNotAFileOfTheGamesOwn) 
 }
 
 TEST_F(StoreTest, ASaveAndItsJournalAreThePlayersAloneInAFolderOthersCanRead) {
-    fs::create_directories(file.parent_path());
-    fs::permissions(file.parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                            fs::perms::others_read | fs::perms::others_exec);
-    Store saved(file);
-    saved.SetInt("coins", 1);
-    ASSERT_TRUE(saved.Commit());
-    for (const fs::path& made : {file, fs::path(Journal(file))}) {
-        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_read | fs::perms::owner_write) << made;
+    const fs::perms forAll =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    for (const bool isEarlier : {false, true}) {
+        SCOPED_TRACE(isEarlier ? "a save that an earlier version made for all to read" : "a new save");
+        fs::create_directories(file.parent_path());
+        fs::permissions(file.parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                fs::perms::others_read | fs::perms::others_exec);
+        if (isEarlier) {
+            KillAfterSaving(file, 1);
+            for (const fs::path& made : {file, fs::path(Journal(file))}) fs::permissions(made, forAll);
+        }
+        // The journal of the second launch is one that the first did not find.
+        for (int launch = 0; launch < 2; ++launch) {
+            Store saved(file);
+            saved.SetInt("coins", 2 + launch);
+            ASSERT_TRUE(saved.Commit());
+            for (const fs::path& made : {file, fs::path(Journal(file))}) {
+                EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_read | fs::perms::owner_write) << made;
+            }
+        }
+        fs::remove_all(file.parent_path());
     }
 }
 

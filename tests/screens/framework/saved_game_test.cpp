@@ -798,6 +798,39 @@ TEST_F(SavedGameTest, ALinkedSavePlayedFromACopyIsReadWithTheJournalOfTheFileItL
     EXPECT_EQ(Store(File()).GetInt(Configs::COIN), COINS + 140);
 }
 
+TEST_F(SavedGameTest, ACopyOfTheSaveCutShortByAFullDiskIsNeverPlayedAsTheSave) {
+    // Room for the copy of the file and for SQLite's index of its journal, but not for the copy of the journal, whose
+    // last save goes beyond it.
+    constexpr rlim_t ROOM = 64 * 1024;
+    SaveProgress();
+    ChildProcess killed([&] {
+        Store saved(File());
+        for (int key = 0; key < 200; ++key) saved.SetString(fmt::format("played {}", key), std::string(400, 'x'));
+        saved.SetInt(Configs::COIN, COINS + 100);
+        Require(saved.Commit(), "cannot save");
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
+    const fs::path journal = File().string() + "-wal";
+    ASSERT_GT(fs::file_size(journal), ROOM);
+    for (const fs::path& file : {File(), journal}) ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(data.Path().c_str(), 0555), 0);
+
+    ChildProcess player([&] {
+        HeedPermissions();
+        std::optional<Store> played;
+        {
+            const FullDisk full(ROOM);
+            played.emplace(File());
+        }
+        Require(played->GetInt(Configs::COIN) != COINS, "an older state is played as the save");
+        Require(played->Troubles().size() == 1 && played->Troubles().front().kind == SaveTrouble::Kind::LEFT_ALONE,
+                "the save is not told as left alone");
+        Require(!played->Commit(), "the save is written over");
+    });
+    EXPECT_EQ(player.Outcome(), ChildProcess::SUCCESS);
+}
+
 TEST_F(SavedGameTest, AJournalDatedAheadIsReadOnceFromACopyYetARewriteOfItIsSeen) {
     constexpr std::time_t TWO_HOURS = 2 * 60 * 60;
     SaveProgressWithAJournal();
