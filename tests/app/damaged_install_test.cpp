@@ -71,6 +71,7 @@ constexpr Case CASES[] = {
     {PICTURE, Damage::TRUNCATED, "is cut short", false},
     {PICTURE, Damage::HUGE, "is too large", false},
     {"sounds/music.ogg", Damage::FIFO, "is not a regular file", false},
+    {"levels/Level01.json", Damage::TRUNCATED, "is not valid JSON", false},
 };
 
 /// Links each entry of `from` into `to`, but for the folders on the way to `damaged`, which are made, and `damaged`.
