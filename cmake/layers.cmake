@@ -1,7 +1,8 @@
 # The layer check. TINDREL_LAYERS (cmake/layer_order.cmake) is the order of the layers, lowest first, each a folder of
 # the source tree. A target of the project stands in a layer by its folder, the property TINDREL_FOLDER that
 # tindrel_library, tindrel_program and the tests' own functions set. At the end of configuring, this refuses:
-# - a library or program made in a layer's tree (src/, devtools/, tests/) that stands in no layer;
+# - a library or program made in a layer's tree (src/, devtools/, tests/) that stands in no layer, and an imported
+#   target made there, as what it links is seen only from there;
 # - a link, private, public or passed on, from a target to one of a higher layer, or to one that stands in no layer;
 # - links within a layer that make a cycle.
 #
@@ -37,6 +38,17 @@ function(tindrel_built_targets variable directory)
     list(APPEND targets ${more})
   endforeach()
   set(${variable} ${targets} PARENT_SCOPE)
+endfunction()
+
+# tindrel_directories(<variable> <directory>): the directory and those below it.
+function(tindrel_directories variable directory)
+  set(directories ${directory})
+  get_property(below DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS below)
+    tindrel_directories(more ${subdirectory})
+    list(APPEND directories ${more})
+  endforeach()
+  set(${variable} ${directories} PARENT_SCOPE)
 endfunction()
 
 # tindrel_named_targets(<variable> <target> <targets>): those of the targets that the target links or passes on to
@@ -135,6 +147,22 @@ function(tindrel_check_links)
     string(REGEX REPLACE "/.*" "" tree "${layer}")
     list(APPEND trees ${tree})
   endforeach()
+  # An imported target is seen only from the folder that makes it and those below, so that what one made in a layer's
+  # tree passes on cannot be judged here.
+  tindrel_directories(directories "${CMAKE_SOURCE_DIR}")
+  foreach(directory IN LISTS directories)
+    file(RELATIVE_PATH made "${CMAKE_SOURCE_DIR}" "${directory}")
+    string(REGEX REPLACE "/.*" "" made_tree "${made}")
+    get_property(imported DIRECTORY ${directory} PROPERTY IMPORTED_TARGETS)
+    if(made_tree IN_LIST trees)
+      foreach(target IN LISTS imported)
+        list(APPEND faults "${target}, an imported target made in ${made}/CMakeLists.txt, passes on links that the \
+layer check cannot see: make it where the project finds the other libraries (cmake/libraries.cmake), which the top \
+CMakeLists.txt includes.")
+      endforeach()
+    endif()
+  endforeach()
+
   foreach(target IN LISTS ARGN)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "LIBRARY$|^EXECUTABLE$")

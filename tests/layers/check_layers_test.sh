@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Usage: check_layers_test.sh NINJA [CMAKE ARGUMENT...]
 # Builds a small project of layers as this one is, and holds what the layer check says of it. Configuring refuses a link
-# to a higher layer, by an alias inside a generator expression or through an imported target too, a cycle and a library
-# that stands in no layer. scripts/check-layers.sh refuses a build that Ninja did not make or that is not up to date,
-# and names by file and line each include by which a lower layer reaches the higher, in each way that the compiler
-# allows: a header is judged by its own folder whoever includes it, and a header in no layer's folder or in the build
-# folder, a source compiled for another folder's target and a header that no target compiles on its own are refused. The
-# arguments after NINJA configure the small project, as with the compiler of the build that runs the test.
+# to a higher layer, by an alias inside a generator expression or through an imported target too, an imported target
+# made below the top folder, a cycle and a library that stands in no layer. scripts/check-layers.sh refuses a build that
+# Ninja did not make or that is not up to date, and names by file and line each include by which a lower layer reaches
+# the higher, in each way that the compiler allows: a header is judged by its own folder whoever includes it, and a
+# header in no layer's folder or in the build folder, a source compiled for another folder's target and a header that no
+# target compiles on its own are refused. The arguments after NINJA configure the small project, as with the compiler of
+# the build that runs the test.
 set -euo pipefail
 ninja=$1
 shift
@@ -19,7 +20,7 @@ cd "$work"
 
 # high stands on low, top on high, and side on low alone, though it compiles with top's precompiled header. PLANT
 # adds one wrong link.
-mkdir -p project/low project/high project/top project/side/more project/apart project/bridge
+mkdir -p project/low/imported project/high project/top project/side/more project/apart project/bridge
 cat >project/CMakeLists.txt <<END
 cmake_minimum_required(VERSION 3.25)
 project(Layers LANGUAGES CXX)
@@ -53,6 +54,8 @@ elseif(PLANT STREQUAL "imported")
   add_library(joint INTERFACE IMPORTED)
   target_link_libraries(joint INTERFACE tindrel_high)
   target_link_libraries(tindrel_low PRIVATE joint)
+elseif(PLANT STREQUAL "imported below")
+  add_subdirectory(low/imported)
 elseif(PLANT STREQUAL "cycle")
   layer(side/more PUBLIC tindrel_side)
   target_link_libraries(tindrel_side PRIVATE tindrel_side_more)
@@ -62,6 +65,8 @@ elseif(PLANT STREQUAL "bridge")
 endif()
 include($layers)
 END
+printf 'add_library(joint INTERFACE IMPORTED)\ntarget_link_libraries(joint INTERFACE tindrel_high)\n' \
+  >project/low/imported/CMakeLists.txt
 # Each header differs from the others, as GCC takes two files of the same size, time and text for one.
 printf '#pragma once\nstruct Low {};\n' >project/low/low.h
 echo '#include "low/low.h"' >project/low/fine.cpp
@@ -108,6 +113,8 @@ needs down into it, or let the higher layer call the lower one through an interf
 Upward interfaces do, or through an event of the event hub (EventManager).'
 refuses alias 'tindrel_low (low) links tindrel_high (high), which is of a higher layer.'
 refuses imported 'tindrel_low (low) links tindrel_high (high), which is of a higher layer.'
+refuses 'imported below' 'joint, an imported target made in low/imported/CMakeLists.txt, passes on links that the
+layer check cannot see'
 refuses cycle 'tindrel_side links tindrel_side_more links tindrel_side: the links make a cycle.'
 refuses bridge 'tindrel_bridge (bridge) stands in no layer of TINDREL_LAYERS (cmake/layer_order.cmake): make it in the
 folder of the layer that its code belongs to.'
