@@ -1,5 +1,7 @@
 #include "content/level/level_catalogue.h"
 
+#include <fmt/format.h>
+
 #include "content/board/tie_templates.h"
 #include "content/level/level_template.h"
 #include "data/belt_shape.h"
