@@ -1,7 +1,8 @@
 # The layer check. TINDREL_LAYERS (cmake/layer_order.cmake) is the order of the layers, lowest first, each a folder of
 # the source tree. A target of the project stands in a layer by its folder, the property TINDREL_FOLDER that
 # tindrel_library, tindrel_program and the tests' own functions set. At the end of configuring, this refuses:
-# - a library or program made in a layer's tree (src/, devtools/, tests/) that stands in no layer;
+# - a library or program made in a layer's tree (src/, devtools/, tests/) that stands in no layer, and an imported
+#   target made there, as what it links is seen only from there;
 # - a link, private, public or passed on, from a target to one of a higher layer, or to one that stands in no layer;
 # - links within a layer that make a cycle.
 #
@@ -39,25 +40,57 @@ function(tindrel_built_targets variable directory)
   set(${variable} ${targets} PARENT_SCOPE)
 endfunction()
 
+# tindrel_directories(<variable> <directory>): the directory and those below it.
+function(tindrel_directories variable directory)
+  set(directories ${directory})
+  get_property(below DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS below)
+    tindrel_directories(more ${subdirectory})
+    list(APPEND directories ${more})
+  endforeach()
+  set(${variable} ${directories} PARENT_SCOPE)
+endfunction()
+
 # tindrel_named_targets(<variable> <target> <targets>): those of the targets that the target links or passes on to
-# what links it, however the link is written: an alias, or a name inside a generator expression, counts too.
+# what links it, however the link is written: a name or an alias, alone or inside a generator expression, or through
+# a target that the project does not make, as an imported one, which passes on what it links.
 function(tindrel_named_targets variable target)
-  get_target_property(own ${target} LINK_LIBRARIES)
-  get_target_property(passed ${target} INTERFACE_LINK_LIBRARIES)
-  set(named)
-  foreach(item IN LISTS own passed)
-    if(TARGET "${item}")
-      get_target_property(aliased "${item}" ALIASED_TARGET)
-      if(aliased)
-        set(item ${aliased})
-      endif()
+  set(items)
+  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(links ${target} ${property})
+    if(links)
+      list(APPEND items ${links})
     endif()
-    foreach(candidate IN LISTS ARGN)
-      if(NOT candidate STREQUAL target AND "${item}" MATCHES "(^|[^A-Za-z0-9_.+-])${candidate}($|[^A-Za-z0-9_.+-])")
-        list(APPEND named ${candidate})
+  endforeach()
+  set(named)
+  set(followed)
+  list(LENGTH items left)
+  while(left GREATER 0)
+    list(POP_FRONT items item)
+    # Each word of the item that names a target, such as layers::high in $<BUILD_INTERFACE:layers::high>.
+    string(REGEX MATCHALL "[A-Za-z0-9_.+-]+(::[A-Za-z0-9_.+-]+)*" words "${item}")
+    foreach(word IN LISTS words)
+      if(NOT TARGET "${word}")
+        continue()
+      endif()
+      get_target_property(aliased "${word}" ALIASED_TARGET)
+      if(aliased)
+        set(word ${aliased})
+      endif()
+      if(word IN_LIST ARGN)
+        if(NOT word STREQUAL target)
+          list(APPEND named ${word})
+        endif()
+      elseif(NOT word IN_LIST followed)
+        list(APPEND followed ${word})
+        get_target_property(passed "${word}" INTERFACE_LINK_LIBRARIES)
+        if(passed)
+          list(APPEND items ${passed})
+        endif()
       endif()
     endforeach()
-  endforeach()
+    list(LENGTH items left)
+  endwhile()
   list(REMOVE_DUPLICATES named)
   set(${variable} ${named} PARENT_SCOPE)
 endfunction()
@@ -114,6 +147,22 @@ function(tindrel_check_links)
     string(REGEX REPLACE "/.*" "" tree "${layer}")
     list(APPEND trees ${tree})
   endforeach()
+  # An imported target is seen only from the folder that makes it and those below, so that what one made in a layer's
+  # tree passes on cannot be judged here.
+  tindrel_directories(directories "${CMAKE_SOURCE_DIR}")
+  foreach(directory IN LISTS directories)
+    file(RELATIVE_PATH made "${CMAKE_SOURCE_DIR}" "${directory}")
+    string(REGEX REPLACE "/.*" "" made_tree "${made}")
+    get_property(imported DIRECTORY ${directory} PROPERTY IMPORTED_TARGETS)
+    if(made_tree IN_LIST trees)
+      foreach(target IN LISTS imported)
+        list(APPEND faults "${target}, an imported target made in ${made}/CMakeLists.txt, passes on links that the \
+layer check cannot see: make it where the project finds the other libraries (cmake/libraries.cmake), which the top \
+CMakeLists.txt includes.")
+      endforeach()
+    endif()
+  endforeach()
+
   foreach(target IN LISTS ARGN)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "LIBRARY$|^EXECUTABLE$")

@@ -8,11 +8,12 @@
 #   the files that compile each header on its own;
 # - a source of a layer's folder compiled for a target of another folder, whatever its name;
 # - a header of a layer's folder that is not compiled on its own for its folder's target, as each .h file is.
-# The system's headers, outside the project or found through -isystem or the sysroot, belong to no layer. What counts
-# is what the compiler opened, however the include was written: Ninja keeps the compiler's list of the headers that
-# each object opened (`ninja -t deps`), so BUILD must be a Ninja build tree that is up to date. Each include that
-# reaches out of its layer is named by file and line, with the includes by which the compiler came to it. NINJA is the
-# ninja program, ninja by default.
+# The system's headers, outside the project or found through -isystem or the sysroot, belong to no layer, but a file of a
+# target's folder is that folder's however the compiler found it. What counts is what the compiler opened, however the
+# include was written: Ninja keeps the compiler's list of the headers that each object opened (`ninja -t deps`), so
+# BUILD must be a Ninja build tree that is up to date. Each include that reaches out of its layer is named by file and
+# line, with the includes by which the compiler came to it, or where an option of the compiler (-include) opens it, by
+# the source compiled with it. NINJA is the ninja program, ninja by default.
 set -euo pipefail
 build=$(realpath "$1")
 ninja=${2:-ninja}
@@ -73,22 +74,23 @@ classify='
         return path
     return ""
   }
-  # place(path): "system" for a file of the system or outside the project, "build" for one of the build folder that
-  # the build made for the check or the precompiled header, "stray" for any other file of the build folder, "apart"
-  # for a file of the project in no layer folder, or else the folder that holds it.
+  # place(path): the folder of a target that holds the path, however the compiler found it; else "system" for a file
+  # of the system or outside the project, "build" for one of the build folder that the build made for the check or
+  # the precompiled header, "stray" for any other file of the build folder, or "apart" for a file of the project in
+  # no layer folder.
   function place(path,  dir, holder) {
     if (path in places)
       return places[path]
+    holder = under(path, root) ? owner(path) : ""
+    if (holder != "")
+      return places[path] = holder
     for (dir in sysdirs)
       if (under(path, dir))
         return places[path] = "system"
     if (under(path, build))
       return places[path] = (substr(path, length(build) + 2) ~ /^headers\/|^(.*\/)?CMakeFiles\/[^\/]*\.dir\/cmake_pch\./) \
                             ? "build" : "stray"
-    if (!under(path, root))
-      return places[path] = "system"
-    holder = owner(path)
-    return places[path] = holder == "" ? "apart" : holder
+    return places[path] = under(path, root) ? "apart" : "system"
   }
   function described(target) {
     return folder[target] == "-" ? target : target " (" folder[target] ")"
@@ -248,6 +250,11 @@ walk() {
     # begin(): a node for the file that the compiler now reads, at the depth of the include.
     function begin() {
       node[depth] = ++nodes
+      # The source of the object: for a file that compiles a header on its own, the header.
+      if (nodes == 1) {
+        source = under($4, build "/headers") ? substr($4, length(build "/headers") + 2) : shown($4)
+        sub(/\.h\.cpp$/, ".h", source)
+      }
       name[nodes] = file($3, $4)
       real_of[nodes] = $4
       up[nodes] = depth > 0 ? node[depth - 1] : ""
@@ -274,7 +281,11 @@ walk() {
         through = ""
         for (step = parent; up[step] != "" && name[up[step]] != ""; step = up[step])
           through = name[up[step]] ":" line[step] " includes " name[step] (through == "" ? "" : ", and " through)
-        print name[parent] ":" line[n] " includes " name[n] ", " reason[real_of[n]] "\t" through > found
+        # Only an option of the compiler, as -include, opens a file from no file: the source of the object stands for it.
+        if (name[parent] == "")
+          print source " includes " name[n] " by an option of its command line, " reason[real_of[n]] "\t" > found
+        else
+          print name[parent] ":" line[n] " includes " name[n] ", " reason[real_of[n]] "\t" through > found
       }
     }
   ' "$work/wanted.$n" -

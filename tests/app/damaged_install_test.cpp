@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 
-enum class Damage { EMPTY, TRUNCATED, RANDOM, HUGE, MISSING, FOLDER, FIFO };
+enum class Damage { EMPTY, TRUNCATED, RANDOM, HUGE, MISSING, FOLDER, FIFO, LOOP };
 
 struct Case {
     const char* asset;
@@ -30,7 +30,7 @@ struct Case {
     bool stopsTheGame;
 };
 
-constexpr const char* DAMAGES[] = {"Empty", "Truncated", "Random", "Huge", "Missing", "Folder", "Fifo"};
+constexpr const char* DAMAGES[] = {"Empty", "Truncated", "Random", "Huge", "Missing", "Folder", "Fifo", "Loop"};
 
 void PrintTo(const Case& row, std::ostream* out) {
     *out << row.asset << ", " << DAMAGES[static_cast<int>(row.damage)];
@@ -56,6 +56,7 @@ constexpr Case CASES[] = {
     {FONT, Damage::MISSING, "is missing", true},
     {FONT, Damage::FOLDER, "is a folder", true},
     {FONT, Damage::FIFO, "is not a regular file", true},
+    {FONT, Damage::LOOP, "cannot be read (Too many levels of symbolic links)", true},
     {BELTS, Damage::EMPTY, "is empty", true},
     {BELTS, Damage::TRUNCATED, "is not valid JSON", true},
     {BELTS, Damage::RANDOM, "is not valid JSON", true},
@@ -69,6 +70,8 @@ constexpr Case CASES[] = {
     {SERVICES, Damage::FIFO, "is not a regular file", false},
     {PICTURE, Damage::TRUNCATED, "is cut short", false},
     {PICTURE, Damage::HUGE, "is too large", false},
+    {"sounds/music.ogg", Damage::FIFO, "is not a regular file", false},
+    {"levels/Level01.json", Damage::TRUNCATED, "is not valid JSON", false},
 };
 
 /// Links each entry of `from` into `to`, but for the folders on the way to `damaged`, which are made, and `damaged`.
@@ -104,6 +107,7 @@ void Spoil(const fs::path& file, const std::string& sound, Damage damage) {
         case Damage::MISSING: return;
         case Damage::FOLDER: create_directory(file); return;
         case Damage::FIFO: ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); return;
+        case Damage::LOOP: create_symlink(file.filename(), file); return;
     }
     std::ofstream(file, std::ios::binary) << bytes;
 }

@@ -108,7 +108,7 @@ TEST_F(LevelTemplateTest, RefusedFileIsLoggedAndBuildsNothing) {
 
     for (const std::string name : {"Unbalanced", "NoBelt"}) {
         EXPECT_EQ(Catalogue::Get().Instantiate(name), nullptr);
-        EXPECT_EQ(Logged("levels/" + name + ".json: "), 1) << name;
+        EXPECT_EQ(Logged("Asset \"levels/" + name + ".json\" "), 1) << name;
     }
     EXPECT_EQ(Logged("pretzel"), 1);
 }

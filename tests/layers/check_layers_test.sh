@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Usage: check_layers_test.sh NINJA [CMAKE ARGUMENT...]
-# Builds a small project of layers as this one is, and holds what the layer check says of it. Configuring refuses a
-# link to a higher layer, a cycle and a library that stands in no layer. scripts/check-layers.sh refuses a build that
+# Builds a small project of layers as this one is, and holds what the layer check says of it. Configuring refuses a link
+# to a higher layer, by an alias inside a generator expression or through an imported target too, an imported target
+# made below the top folder, a cycle and a library that stands in no layer. scripts/check-layers.sh refuses a build that
 # Ninja did not make or that is not up to date, and names by file and line each include by which a lower layer reaches
 # the higher, in each way that the compiler allows: a header is judged by its own folder whoever includes it, and a
-# header in no layer's folder or in the build folder, a source compiled for another folder's target and a header that
-# no target compiles on its own are refused. The arguments after NINJA configure the small project, as with the
-# compiler of the build that runs the test.
+# header in no layer's folder or in the build folder, a source compiled for another folder's target and a header that no
+# target compiles on its own are refused. The arguments after NINJA configure the small project, as with the compiler of
+# the build that runs the test.
 set -euo pipefail
 ninja=$1
 shift
@@ -19,7 +20,7 @@ cd "$work"
 
 # high stands on low, top on high, and side on low alone, though it compiles with top's precompiled header. PLANT
 # adds one wrong link.
-mkdir -p project/low project/high project/top project/side/more project/apart project/bridge
+mkdir -p project/low/imported project/high project/top project/side/more project/apart project/bridge
 cat >project/CMakeLists.txt <<END
 cmake_minimum_required(VERSION 3.25)
 project(Layers LANGUAGES CXX)
@@ -42,8 +43,19 @@ target_precompile_headers(tindrel_side REUSE_FROM tindrel_top)
 configure_file(high/high.h copied/high.h COPYONLY)
 target_include_directories(tindrel_low PRIVATE \${CMAKE_BINARY_DIR}/copied)
 target_sources(tindrel_high PRIVATE low/stray.cc)
+set_source_files_properties(low/forced.cpp PROPERTIES COMPILE_OPTIONS "-include;high/high.h")
+target_include_directories(tindrel_low SYSTEM PRIVATE \${CMAKE_SOURCE_DIR}/top)
 if(PLANT STREQUAL "upward")
   target_link_libraries(tindrel_low PRIVATE tindrel_high)
+elseif(PLANT STREQUAL "alias")
+  add_library(layers::high ALIAS tindrel_high)
+  target_link_libraries(tindrel_low PRIVATE \$<BUILD_INTERFACE:layers::high>)
+elseif(PLANT STREQUAL "imported")
+  add_library(joint INTERFACE IMPORTED)
+  target_link_libraries(joint INTERFACE tindrel_high)
+  target_link_libraries(tindrel_low PRIVATE joint)
+elseif(PLANT STREQUAL "imported below")
+  add_subdirectory(low/imported)
 elseif(PLANT STREQUAL "cycle")
   layer(side/more PUBLIC tindrel_side)
   target_link_libraries(tindrel_side PRIVATE tindrel_side_more)
@@ -53,6 +65,8 @@ elseif(PLANT STREQUAL "bridge")
 endif()
 include($layers)
 END
+printf 'add_library(joint INTERFACE IMPORTED)\ntarget_link_libraries(joint INTERFACE tindrel_high)\n' \
+  >project/low/imported/CMakeLists.txt
 # Each header differs from the others, as GCC takes two files of the same size, time and text for one.
 printf '#pragma once\nstruct Low {};\n' >project/low/low.h
 echo '#include "low/low.h"' >project/low/fine.cpp
@@ -73,6 +87,9 @@ echo '#include "apart/bridge.h"' >project/low/bridged.cpp
 echo '#include "low/linked/high.h"' >project/low/linked.cpp
 echo '#include "high.h"' >project/low/copied.cpp
 echo '#include "low/low.h"' >project/low/stray.cc
+printf '#pragma once\nstruct Top {};\n' >project/top/top.h
+echo '#include <top.h>' >project/low/quiet.cpp
+echo '#include "low/low.h"' >project/low/forced.cpp
 # A header of low that only high's files include.
 printf '#pragma once\n#include "low/low.h"\n#include "high/high.h"\n' >project/low/up.h
 echo '#include "low/up.h"' >project/high/up.cpp
@@ -94,6 +111,10 @@ refuses upward 'tindrel_low (low) links tindrel_high (high), which is of a highe
 layer and those below it, in the order of TINDREL_LAYERS (cmake/layer_order.cmake). Move the code that the lower layer
 needs down into it, or let the higher layer call the lower one through an interface that the lower one declares, as the
 Upward interfaces do, or through an event of the event hub (EventManager).'
+refuses alias 'tindrel_low (low) links tindrel_high (high), which is of a higher layer.'
+refuses imported 'tindrel_low (low) links tindrel_high (high), which is of a higher layer.'
+refuses 'imported below' 'joint, an imported target made in low/imported/CMakeLists.txt, passes on links that the
+layer check cannot see'
 refuses cycle 'tindrel_side links tindrel_side_more links tindrel_side: the links make a cycle.'
 refuses bridge 'tindrel_bridge (bridge) stands in no layer of TINDREL_LAYERS (cmake/layer_order.cmake): make it in the
 folder of the layer that its code belongs to.'
@@ -123,11 +144,13 @@ low/bridged.cpp:1 includes apart/bridge.h, which lies in no layer's folder
 low/comment.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/copied.cpp:1 includes build/copied/high.h, which lies in the build folder
 low/dotted.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
+low/forced.cpp includes high/high.h by an option of its command line, a header of high, in a layer above tindrel_low (low)
 low/inline.inl is a header of low, but no target of low compiles it on its own, as it does each .h file of its folder: name it .h
 low/inline.inl:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
     as low/inline.cpp:2 includes low/inline.inl
 low/linked.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/macro.cpp:2 includes high/high.h, a header of high, in a layer above tindrel_low (low)
+low/quiet.cpp:1 includes top/top.h, a header of top, in a layer above tindrel_low (low)
 low/stray.cc is compiled for tindrel_high (high), but lies in low: a file is compiled only for the target of its own folder
 low/up.h:3 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 Layers: a target opens the headers of its own layer and of those below it, in the order of TINDREL_LAYERS (cmake/layer_order.cmake). Move the code that the lower layer needs down into it, or let the higher layer call the lower one through an interface that the lower one declares, as the Upward interfaces do, or through an event of the event hub (EventManager).

@@ -1,11 +1,12 @@
 #include "content/level/level_catalogue.h"
 
+#include <fmt/format.h>
+
 #include "content/board/tie_templates.h"
 #include "content/level/level_template.h"
 #include "data/belt_shape.h"
 #include "data/json_reader.h"
 #include "engine/core/assets.h"
-#include "engine/core/log.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/node.h"
 
@@ -26,7 +27,10 @@ public:
                 BuildLevel(root, level, belt);
             };
         } catch (const DataError& error) {
-            Log::Error("{}", error.what());
+            // It reads "<file>: <reason>". A level that cannot be built is asked for again before it is skipped, and
+            // is told of once.
+            const std::string_view message = error.what();
+            Assets::Report(file, message.starts_with(file + ": ") ? message.substr(file.size() + 2) : message);
             return nullptr;
         }
     }

@@ -77,8 +77,10 @@ fs::path Assets::PathOf(std::string_view name) {
 std::optional<fs::path> Assets::Find(std::string_view name) {
     if (LeadsOut(name)) return std::nullopt;
     for (const fs::path& folder : Get()._folders) {
+        // A name that cannot be looked at, as behind a folder that cannot be read or in a loop of links, stands there
+        // all the same: reading it tells why it cannot be used.
         std::error_code error;
-        if (fs::exists(folder / name, error)) return folder / name;
+        if (fs::exists(folder / name, error) || error) return folder / name;
     }
     return std::nullopt;
 }
