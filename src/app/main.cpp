@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -26,7 +27,9 @@ std::string NamesAFolder(const std::string& path) {
 /// so that the box that shows it fits on a small screen.
 void RequireAssets() {
     const std::filesystem::path folder = tindrel::Assets::PackagedFolder();
-    if (!is_directory(folder)) {
+    // A folder that cannot even be looked at is as good as missing, and is told so rather than as a raw error.
+    std::error_code unread;
+    if (!is_directory(folder, unread)) {
         throw std::runtime_error("The game's assets are missing from " + tindrel::WrittenOut(folder.string()) + ".");
     }
 

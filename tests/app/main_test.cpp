@@ -51,6 +51,10 @@ TEST_F(MainTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
     create_directory(program.parent_path());
     copy_file(Built("tindrel"), program);
     ExpectRefusal("", "The game's assets are missing");
+    // A folder that cannot even be looked at says the same, not the library's own words.
+    create_directory(folder.Path() / "share");
+    create_directory_symlink("tindrel", folder.Path() / "share" / "tindrel");
+    ExpectRefusal("", "The game's assets are missing");
 }
 
 TEST_F(MainTest, TheDataFolderIsThePlayersAloneWhereverItIs) {
