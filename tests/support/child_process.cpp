@@ -39,9 +39,8 @@ ChildProcess::ChildProcess(const std::function<void()>& body) : _id(Fork()) {
     if (_id > 0) return;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int status = ExitStatusOf(body);
-    // Everything the body made is gone by now. Ending without the exit handlers also skips the leak checker, whose
-    // stopping of a forked copy's threads now and then crashes under load; leaks are the concern of the tests that run
-    // in the test's own process.
+    // Everything the body made is gone by now. Ending without the exit handlers also skips the leak checker: leaks
+    // are the concern of the tests that run in the test's own process.
     std::fflush(nullptr);
     std::_Exit(status);
 }
