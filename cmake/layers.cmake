@@ -3,7 +3,9 @@
 # tindrel_library, tindrel_program and the tests' own functions set. At the end of configuring, this refuses:
 # - a library or program made in a layer's tree (src/, devtools/, tests/) that stands in no layer, and an imported
 #   target made there, as what it links is seen only from there;
-# - a link, private, public or passed on, from a target to one of a higher layer, or to one that stands in no layer;
+# - a link, private, public or passed on, from a target to one of a higher layer, or to one that stands in no layer,
+#   where a target named in a generator expression of its sources or link options counts as linked;
+# - a target built after one of a higher layer by add_dependencies;
 # - links within a layer that make a cycle.
 #
 # With the tests on, it also makes each header of a layer's folder compile on its own, as a source of its folder's
@@ -52,14 +54,23 @@ function(tindrel_directories variable directory)
 endfunction()
 
 # tindrel_named_targets(<variable> <target> <targets>): those of the targets that the target links or passes on to
-# what links it, however the link is written: a name or an alias, alone or inside a generator expression, or through
-# a target that the project does not make, as an imported one, which passes on what it links.
+# what links it, however the link is written: a name or an alias, alone or inside a generator expression, as a link
+# that it hands straight to each target that links it (INTERFACE_LINK_LIBRARIES_DIRECT), or through a target that the
+# project does not make, as an imported one, which passes on what it links. A target named in a generator expression
+# of its sources or link options counts as linked too, as $<TARGET_OBJECTS:...> builds that one's code into it.
 function(tindrel_named_targets variable target)
   set(items)
-  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES INTERFACE_LINK_LIBRARIES_DIRECT)
     get_target_property(links ${target} ${property})
     if(links)
       list(APPEND items ${links})
+    endif()
+  endforeach()
+  foreach(property SOURCES INTERFACE_SOURCES LINK_OPTIONS INTERFACE_LINK_OPTIONS)
+    get_target_property(values ${target} ${property})
+    if(values)
+      list(FILTER values INCLUDE REGEX "\\$<")
+      list(APPEND items ${values})
     endif()
   endforeach()
   set(named)
@@ -83,10 +94,12 @@ function(tindrel_named_targets variable target)
         endif()
       elseif(NOT word IN_LIST followed)
         list(APPEND followed ${word})
-        get_target_property(passed "${word}" INTERFACE_LINK_LIBRARIES)
-        if(passed)
-          list(APPEND items ${passed})
-        endif()
+        foreach(property INTERFACE_LINK_LIBRARIES INTERFACE_LINK_LIBRARIES_DIRECT)
+          get_target_property(passed "${word}" ${property})
+          if(passed)
+            list(APPEND items ${passed})
+          endif()
+        endforeach()
       endif()
     endforeach()
     list(LENGTH items left)
@@ -206,6 +219,15 @@ it the folder of its files.")
 ${TINDREL_LAYER_ADVICE}")
       elseif(layer_${link} EQUAL layer_${target})
         list(APPEND next_${target} ${link})
+      endif()
+    endforeach()
+    # Built after a higher layer's target, a lower one could use what that makes, though it links nothing of it.
+    get_target_property(after ${target} MANUALLY_ADDED_DEPENDENCIES)
+    foreach(other IN LISTS after)
+      if(DEFINED layer_${other} AND layer_${other} GREATER layer_${target})
+        get_target_property(other_folder ${other} TINDREL_FOLDER)
+        list(APPEND faults "${target} (${folder}) is built after ${other} (${other_folder}), which is of a higher \
+layer, by add_dependencies. ${TINDREL_LAYER_ADVICE}")
       endif()
     endforeach()
   endforeach()

@@ -75,8 +75,8 @@ classify='
     return ""
   }
   # place(path): the folder of a target that holds the path, however the compiler found it; else "system" for a file
-  # of the system or outside the project, "build" for one of the build folder that the build made for the check or
-  # the precompiled header, "stray" for any other file of the build folder, or "apart" for a file of the project in
+  # of the system or outside the project, "build" for a file that compiles a header on its own or for the precompiled
+  # header, "stray" for any other file of the build folder, or "apart" for a file of the project in
   # no layer folder.
   function place(path,  dir, holder) {
     if (path in places)
@@ -88,7 +88,7 @@ classify='
       if (under(path, dir))
         return places[path] = "system"
     if (under(path, build))
-      return places[path] = (substr(path, length(build) + 2) ~ /^headers\/|^(.*\/)?CMakeFiles\/[^\/]*\.dir\/cmake_pch\./) \
+      return places[path] = (substr(path, length(build) + 2) ~ /^headers\/.*\.h\.cpp$|^(.*\/)?CMakeFiles\/[^\/]*\.dir\/cmake_pch\./) \
                             ? "build" : "stray"
     return places[path] = under(path, root) ? "apart" : "system"
   }
@@ -245,7 +245,7 @@ walk() {
     # A marker of the compiler, such as <command-line>, is no file, and the file that compiles a header on its own
     # stands for the header.
     function file(named, path) {
-      return named ~ /^</ || under(path, build "/headers") ? "" : shown(path)
+      return named ~ /^</ || under(path, build "/headers") && path ~ /\.h\.cpp$/ ? "" : shown(path)
     }
     # begin(): a node for the file that the compiler now reads, at the depth of the include.
     function begin() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Usage: check_layers_test.sh NINJA [CMAKE ARGUMENT...]
 # Builds a small project of layers as this one is, and holds what the layer check says of it. Configuring refuses a link
-# to a higher layer, by an alias inside a generator expression or through an imported target too, an imported target
-# made below the top folder, a cycle and a library that stands in no layer. scripts/check-layers.sh refuses a build that
+# to a higher layer, by an alias inside a generator expression, through an imported target, as a link handed straight
+# to what links the target or as another's objects among its sources too, a build order after a higher layer's target,
+# an imported target made below the top folder, a cycle and a library that stands in no layer. scripts/check-layers.sh refuses a build that
 # Ninja did not make or that is not up to date, and names by file and line each include by which a lower layer reaches
 # the higher, in each way that the compiler allows: a header is judged by its own folder whoever includes it, and a
 # header in no layer's folder or in the build folder, a source compiled for another folder's target and a header that no
@@ -42,6 +43,8 @@ layer(side PUBLIC tindrel_low)
 target_precompile_headers(tindrel_side REUSE_FROM tindrel_top)
 configure_file(high/high.h copied/high.h COPYONLY)
 target_include_directories(tindrel_low PRIVATE \${CMAKE_BINARY_DIR}/copied)
+file(WRITE \${CMAKE_BINARY_DIR}/headers/made/made.h "#pragma once\\nstruct Made {};\\n")
+target_include_directories(tindrel_low PRIVATE \${CMAKE_BINARY_DIR}/headers/made)
 target_sources(tindrel_high PRIVATE low/stray.cc)
 set_source_files_properties(low/forced.cpp PROPERTIES COMPILE_OPTIONS "-include;high/high.h")
 target_include_directories(tindrel_low SYSTEM PRIVATE \${CMAKE_SOURCE_DIR}/top)
@@ -50,6 +53,14 @@ if(PLANT STREQUAL "upward")
 elseif(PLANT STREQUAL "alias")
   add_library(layers::high ALIAS tindrel_high)
   target_link_libraries(tindrel_low PRIVATE \$<BUILD_INTERFACE:layers::high>)
+elseif(PLANT STREQUAL "direct")
+  set_property(TARGET tindrel_low PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT tindrel_high)
+elseif(PLANT STREQUAL "objects")
+  add_library(tindrel_high_objects OBJECT high/high.cpp)
+  set_target_properties(tindrel_high_objects PROPERTIES TINDREL_FOLDER high)
+  target_sources(tindrel_low PRIVATE \$<TARGET_OBJECTS:tindrel_high_objects>)
+elseif(PLANT STREQUAL "after")
+  add_dependencies(tindrel_low tindrel_high)
 elseif(PLANT STREQUAL "imported")
   add_library(joint INTERFACE IMPORTED)
   target_link_libraries(joint INTERFACE tindrel_high)
@@ -86,6 +97,7 @@ printf '#include "low/low.h"\n#include "low/inline.inl"\n' >project/low/inline.c
 echo '#include "apart/bridge.h"' >project/low/bridged.cpp
 echo '#include "low/linked/high.h"' >project/low/linked.cpp
 echo '#include "high.h"' >project/low/copied.cpp
+echo '#include "made.h"' >project/low/made.cpp
 echo '#include "low/low.h"' >project/low/stray.cc
 printf '#pragma once\nstruct Top {};\n' >project/top/top.h
 echo '#include <top.h>' >project/low/quiet.cpp
@@ -112,6 +124,9 @@ layer and those below it, in the order of TINDREL_LAYERS (cmake/layer_order.cmak
 needs down into it, or let the higher layer call the lower one through an interface that the lower one declares, as the
 Upward interfaces do, or through an event of the event hub (EventManager).'
 refuses alias 'tindrel_low (low) links tindrel_high (high), which is of a higher layer.'
+refuses direct 'tindrel_low (low) links tindrel_high (high), which is of a higher layer.'
+refuses objects 'tindrel_low (low) links tindrel_high_objects (high), which is of a higher layer.'
+refuses after 'tindrel_low (low) is built after tindrel_high (high), which is of a higher layer, by add_dependencies.'
 refuses imported 'tindrel_low (low) links tindrel_high (high), which is of a higher layer.'
 refuses 'imported below' 'joint, an imported target made in low/imported/CMakeLists.txt, passes on links that the
 layer check cannot see'
@@ -150,6 +165,7 @@ low/inline.inl:1 includes high/high.h, a header of high, in a layer above tindre
     as low/inline.cpp:2 includes low/inline.inl
 low/linked.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/macro.cpp:2 includes high/high.h, a header of high, in a layer above tindrel_low (low)
+low/made.cpp:1 includes build/headers/made/made.h, which lies in the build folder
 low/quiet.cpp:1 includes top/top.h, a header of top, in a layer above tindrel_low (low)
 low/stray.cc is compiled for tindrel_high (high), but lies in low: a file is compiled only for the target of its own folder
 low/up.h:3 includes high/high.h, a header of high, in a layer above tindrel_low (low)
