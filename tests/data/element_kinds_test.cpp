@@ -76,9 +76,9 @@ TEST(ElementKindsTest, ABrushPictureThatIsNoSvgIsNamedWithItsKind) {
 }
 
 /// The kinds that a table of words shows, each by a row of its own: one whose first cell holds words of that kind
-/// alone, an empty cell aside. A row that mixes kinds shows none of them.
-std::set<std::string_view> KindsShownBy(const std::vector<std::vector<std::string>>& rows) {
-    std::set<std::string_view> kinds;
+/// alone, an empty cell aside. A row that mixes kinds shows none of them. Each kind comes once for each of its rows.
+std::multiset<std::string_view> KindsShownBy(const std::vector<std::vector<std::string>>& rows) {
+    std::multiset<std::string_view> kinds;
     for (const std::vector<std::string>& cell : rows) {
         std::set<std::string_view> ofCell;
         for (const std::string& word : cell) {
@@ -92,16 +92,17 @@ std::set<std::string_view> KindsShownBy(const std::vector<std::vector<std::strin
     return kinds;
 }
 
-TEST(ElementKindsTest, TheDocsShowAWordOfEveryKind) {
-    const std::set<std::string_view> documented =
+TEST(ElementKindsTest, TheDocsShowAWordOfEveryKindInOneRow) {
+    const std::multiset<std::string_view> documented =
         KindsShownBy(FirstCellWordsOfDoc("docs/level-format.md", "Words of the board"));
     for (const ElementKindRow& row : ElementKinds()) {
-        EXPECT_TRUE(documented.contains(row.name))
-            << "docs/level-format.md shows no row of " << row.name << " alone under \"Words of the board\"";
+        EXPECT_EQ(documented.count(row.name), 1)
+            << "docs/level-format.md should show one row of " << row.name << " alone under \"Words of the board\"";
     }
 }
 
-// A row hidden in a comment, set in a fenced block or sharing its first cell with another kind's word shows nothing.
+// A row hidden in a comment, set in a fenced block, sharing its first cell with another kind's word, saying nothing
+// past its words or standing under another heading shows nothing; one under a lower heading of the section counts.
 TEST(ElementKindsTest, AKindIsShownOnlyByARowOfItsOwnAsTheDocRenders) {
     constexpr std::string_view DOC = R"(## Words of the board
 
@@ -110,13 +111,33 @@ TEST(ElementKindsTest, AKindIsShownOnlyByARowOfItsOwnAsTheDocRenders) {
 | `..` `##` | an empty cell; a wall |
 | `Re:zip=open` `Re:zip=shut` | a bag that opens or shuts on every tap |
 | `Re:ice=50` `Re:box=5` | thaws after 50 bullets, or opens after 5 shooters |
+| `Re:chain=Gr` | |
 <!-- | `Re:hidden` | shows its colour when a neighbour leaves | -->
 
 ```
 | `Re:rainbow` | shows its colour only once it is chosen |
 ```
+
+### Tunnels
+
+| word | |
+|---|---|
+| `up:Re,Gr` | a tunnel and its queue |
+
+# Elsewhere
+
+| word | |
+|---|---|
+| `Re:box=5` | opens after 5 shooters have been chosen |
+
+Also elsewhere
+--------------
+
+| word | |
+|---|---|
+| `Re:ice=50` | thaws after 50 bullets have been fired |
 )";
-    EXPECT_THAT(KindsShownBy(FirstCellWords(DOC, "Words of the board")), ElementsAre("wall", "zip"));
+    EXPECT_THAT(KindsShownBy(FirstCellWords(DOC, "Words of the board")), ElementsAre("tunnel", "wall", "zip"));
 }
 
 }  // namespace

@@ -42,6 +42,34 @@ std::string_view FirstCell(std::string_view row) {
     return row.substr(1);
 }
 
+/// Whether any cell after the first holds anything.
+bool SaysMore(std::string_view row, std::string_view firstCell) {
+    const std::string_view rest = row.substr(1 + firstCell.size());
+    return rest.find_first_not_of(" \t|") != rest.npos;
+}
+
+/// The level of a heading that starts at this line, 0 for none: "# " or "## " before its text, or its text over a
+/// line of "=" or "-". A line of "-" under a row is no heading.
+int HeadingLevel(const std::vector<std::string>& lines, std::size_t index) {
+    static const std::regex ATX(R"((#{1,6})\s.*)");
+    static const std::regex UNDERLINE(R"((=+|-+)\s*)");
+    std::smatch match;
+    const std::string& line = lines[index];
+    if (std::regex_match(line, match, ATX)) return static_cast<int>(match[1].length());
+    const bool isText = !line.empty() && line.find_first_not_of(" \t") != line.npos && !IsRow(line);
+    if (isText && index + 1 < lines.size() && std::regex_match(lines[index + 1], match, UNDERLINE)) {
+        return match[1].str().front() == '=' ? 1 : 2;
+    }
+    return 0;
+}
+
+/// The text of a heading at this line.
+std::string_view HeadingText(std::string_view line) {
+    if (!line.starts_with('#')) return line;
+    line.remove_prefix(line.find(' ') + 1);
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::vector<std::string>> FirstCellWords(std::string_view markdown, std::string_view heading) {
@@ -62,7 +90,10 @@ std::vector<std::vector<std::string>> FirstCellWords(std::string_view markdown, 
             continue;
         }
         if (isFenced) continue;
-        if (line.starts_with("## ")) isInSection = std::string_view(line).substr(3) == heading;
+        // A heading of the first or second level starts another section; one below it is part of this one.
+        if (const int level = HeadingLevel(lines, index); level == 1 || level == 2) {
+            isInSection = level == 2 && HeadingText(line) == heading;
+        }
         if (!IsRow(line)) {
             isInTable = false;
             continue;
@@ -75,6 +106,7 @@ std::vector<std::vector<std::string>> FirstCellWords(std::string_view markdown, 
         }
         if (!isInSection) continue;
         const std::string firstCell(FirstCell(line));
+        if (!SaysMore(line, firstCell)) continue;
         std::vector<std::string>& words = cells.emplace_back();
         for (std::sregex_iterator it(firstCell.begin(), firstCell.end(), quoted), end; it != end; ++it) {
             words.push_back((*it)[1]);
