@@ -81,6 +81,12 @@ concept MadeFromBytes = requires {
 };
 static_assert(!MadeInPlace<UnlistedPass> && !MadeFromBytes<UnlistedPass> &&
               !std::is_default_constructible_v<UnlistedPass>);
+// Nor is a pass that was never made taken, as one reached through a union or a cast is.
+template <class Key>
+concept TakesAnyPass = requires(const UnlistedPass& pass) {
+    Key::Unlisted(pass, "shell_quite");
+};
+static_assert(!TakesAnyPass<RemoteKey<bool>> && !TakesAnyPass<RemoteKey<int>> && !TakesAnyPass<RemoteKey<std::string>>);
 
 }  // namespace
 }  // namespace tindrel::QuorvaneSDK

@@ -19,6 +19,10 @@ class UnlistedPass {
 public:
     /// Its own, so that the pass is not trivially copyable and cannot be made from bytes either.
     constexpr ~UnlistedPass() {}  // NOLINT(modernize-use-equals-default)
+    /// `Unlisted` takes a pass only as it is made, so that one never made, such as a member of a union that nothing
+    /// built or a reference cast from other storage, is no pass.
+    UnlistedPass(const UnlistedPass&) = delete;
+    UnlistedPass& operator=(const UnlistedPass&) = delete;
 
 private:
     constexpr UnlistedPass() = default;
@@ -43,7 +47,7 @@ class RemoteKey {
 public:
     /// A key of any name, which the list does not vouch for: a read of a name that the defaults lack answers 0, false
     /// or the empty text for every player.
-    static constexpr RemoteKey Unlisted(const UnlistedPass& /*pass*/, std::string_view name) { return RemoteKey(name); }
+    static constexpr RemoteKey Unlisted(UnlistedPass /*pass*/, std::string_view name) { return RemoteKey(name); }
 
     constexpr std::string_view Name() const { return _name; }
 
