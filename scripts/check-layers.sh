@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Usage: check-layers.sh BUILD [NINJA]
-# Holds every file that the compiler opened for a target of the project to the order of the layers, as
+# Holds every file that the compiler opened for a target of the project, in C++ or C, to the order of the layers, as
 # BUILD/layers.txt states it (cmake/layers.cmake). It fails on:
 # - a header of a folder that the target does not link: a higher layer's, or that of another target of its own layer
 #   that it does not link;
@@ -45,8 +45,8 @@ if ! "$ninja" -f "$work/build.ninja" -n build.ninja all >"$work/pending" 2>&1 ||
     "(cmake --build $build)"
 fi
 
-# Each object and the file that it is compiled from.
-sed -n 's/^build \([^:]*\): CXX_COMPILER__[^ ]* \([^ ]*\).*/\1\t\2/p' build.ninja >"$work/compiled"
+# Each object and the file that it is compiled from, as C++ or C.
+sed -n 's/^build \([^:]*\): \(C\|CXX\)_COMPILER__[^ ]* \([^ ]*\).*/\1\t\3/p' build.ninja >"$work/compiled"
 [[ -s $work/compiled ]] || fail "$build/build.ninja compiles nothing"
 cut -f1 "$work/compiled" | xargs -d '\n' "$ninja" -t deps >"$work/records"
 # Each path that the compiler opened or compiled, and where it really is.

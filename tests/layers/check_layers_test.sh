@@ -3,12 +3,12 @@
 # Builds a small project of layers as this one is, and holds what the layer check says of it. Configuring refuses a link
 # to a higher layer, by an alias inside a generator expression, through an imported target, as a link handed straight
 # to what links the target or as another's objects among its sources too, a build order after a higher layer's target,
-# an imported target made below the top folder, a cycle and a library that stands in no layer. scripts/check-layers.sh refuses a build that
-# Ninja did not make or that is not up to date, and names by file and line each include by which a lower layer reaches
-# the higher, in each way that the compiler allows: a header is judged by its own folder whoever includes it, and a
-# header in no layer's folder or in the build folder, a source compiled for another folder's target and a header that no
-# target compiles on its own are refused. The arguments after NINJA configure the small project, as with the compiler of
-# the build that runs the test.
+# an imported target made below the top folder, a cycle and a library that stands in no layer. scripts/check-layers.sh
+# refuses a build that Ninja did not make or that is not up to date, and names by file and line each include by which a
+# lower layer reaches the higher, in each way that the compiler allows, from C as from C++: a header is judged by its
+# own folder whoever includes it, and a header in no layer's folder or in the build folder, a source compiled for
+# another folder's target and a header that no target compiles on its own are refused. The arguments after NINJA
+# configure the small project, as with the compiler of the build that runs the test.
 set -euo pipefail
 ninja=$1
 shift
@@ -24,12 +24,12 @@ cd "$work"
 mkdir -p project/low/imported project/high project/top project/side/more project/apart project/bridge
 cat >project/CMakeLists.txt <<END
 cmake_minimum_required(VERSION 3.25)
-project(Layers LANGUAGES CXX)
+project(Layers LANGUAGES CXX C)
 set(BUILD_TESTING ON)
 set(TINDREL_LAYERS low high top side)
 include_directories(.)
 function(layer folder)
-  file(GLOB sources \${folder}/*.cpp)
+  file(GLOB sources \${folder}/*.cpp \${folder}/*.c)
   string(REPLACE / _ name \${folder})
   add_library(tindrel_\${name} STATIC \${sources})
   target_link_libraries(tindrel_\${name} \${ARGN})
@@ -98,6 +98,7 @@ echo '#include "apart/bridge.h"' >project/low/bridged.cpp
 echo '#include "low/linked/high.h"' >project/low/linked.cpp
 echo '#include "high.h"' >project/low/copied.cpp
 echo '#include "made.h"' >project/low/made.cpp
+echo '#include "high/high.h"' >project/low/plain.c
 echo '#include "low/low.h"' >project/low/stray.cc
 printf '#pragma once\nstruct Top {};\n' >project/top/top.h
 echo '#include <top.h>' >project/low/quiet.cpp
@@ -166,6 +167,7 @@ low/inline.inl:1 includes high/high.h, a header of high, in a layer above tindre
 low/linked.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/macro.cpp:2 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/made.cpp:1 includes build/headers/made/made.h, which lies in the build folder
+low/plain.c:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/quiet.cpp:1 includes top/top.h, a header of top, in a layer above tindrel_low (low)
 low/stray.cc is compiled for tindrel_high (high), but lies in low: a file is compiled only for the target of its own folder
 low/up.h:3 includes high/high.h, a header of high, in a layer above tindrel_low (low)
