@@ -7,7 +7,9 @@
 # - a header of the project in no layer's folder, or in the build folder, but for the build's precompiled headers and
 #   the files that compile each header on its own;
 # - a source of a layer's folder compiled for a target of another folder, whatever its name;
-# - a header of a layer's folder that is not compiled on its own for its folder's target, as each .h file is.
+# - a header of a layer's folder that is not compiled on its own for its folder's target, as each .h file is;
+# - a symbol that an object needs and that only targets of folders it may not open define, as a function declared by
+#   hand, with no include, is.
 # The system's headers, outside the project or found through -isystem or the sysroot, belong to no layer, but a file of a
 # target's folder is that folder's however the compiler found it. What counts is what the compiler opened, however the
 # include was written: Ninja keeps the compiler's list of the headers that each object opened (`ninja -t deps`), so
@@ -219,6 +221,66 @@ awk -v root="$root" -v build="$build" -v work="$work" -v said="$work/said" -v fa
 ' layers.txt "$work/opened" "$work/compiled" "$work/records" || status=$?
 touch "$work/said" "$work/faulty"
 
+# What each object calls or reads of another target counts as its headers do: a symbol that an object needs, and that
+# only targets it may not open define, is named with the source and the target that defines it. So a declaration
+# written out by hand, with no include, is seen too. The global operators new and delete, which a program may replace
+# for the system's, are the system's.
+nm=$(sed -n 's/^CMAKE_NM:FILEPATH=//p' CMakeCache.txt)
+cut -f1 "$work/compiled" | xargs -r -d '\n' "${nm:-nm}" -A -g -P 2>/dev/null >"$work/symbols" || true
+filter=$(command -v c++filt || echo cat)
+awk -v root="$root" -v build="$build" -v work="$work" "$classify"'
+  function target_of(object,  target) {
+    target = object
+    sub(/.*CMakeFiles\//, "", target)
+    sub(/\.dir\/.*/, "", target)
+    return target
+  }
+  FILENAME == ARGV[1] {
+    read_layers()
+    next
+  }
+  FILENAME == ARGV[2] {
+    split($0, fields, "\t")
+    real[fields[1]] = fields[2]
+    next
+  }
+  FILENAME == ARGV[3] {
+    split($0, fields, "\t")
+    source[fields[1]] = shown(real[fields[2]])
+    next
+  }
+  {
+    object = $1
+    sub(/:$/, "", object)
+    target = target_of(object)
+    if (!(target in folder))
+      next
+    if ($3 == "U")
+      needed[object, $2] = 1
+    else if ($3 != "w" && $3 != "v" && index(" " definers[$2] " ", " " target " ") == 0)
+      definers[$2] = definers[$2] " " target
+  }
+  END {
+    for (pair in needed) {
+      split(pair, parts, SUBSEP)
+      symbol = parts[2]
+      if (!(symbol in definers) || symbol ~ /^_Z(nw|na|dl|da)/)
+        continue
+      target = target_of(parts[1])
+      count = split(definers[symbol], defining, " ")
+      for (i = 1; i <= count; i++)
+        if ((target, folder[defining[i]]) in allowed)
+          break
+      if (i <= count)
+        continue
+      other = defining[1]
+      print source[parts[1]] " uses " symbol " of " described(other) ", " \
+            (rank(folder[other]) > rank(folder[target]) ? "in a layer above " described(target) \
+                                                         : "which " described(target) " does not link")
+    }
+  }
+' layers.txt "$work/opened" "$work/compiled" "$work/symbols" | "$filter" >>"$work/said"
+
 # includes OBJECT: the lines of the object's file as the compiler reads it, with the precompiled header read as text,
 # and where each file begins (flag 1) and where the one that included it goes on (flag 2): line, flags, path.
 includes() {
@@ -317,14 +379,14 @@ awk -F '\t' '
 if [[ -s $work/messages ]]; then
   cat "$work/messages" >&2
   if grep -q ', in a layer above ' "$work/messages"; then
-    echo "Layers: a target opens the headers of its own layer and of those below it, in the order of TINDREL_LAYERS" \
-      "(cmake/layer_order.cmake). Move the code that the lower layer needs down into it, or let the higher layer call" \
+    echo "Layers: a target opens the headers, and uses the code, of its own layer and of those below it, in the order" \
+      "of TINDREL_LAYERS (cmake/layer_order.cmake). Move the code that the lower layer needs down into it, or let the higher layer call" \
       "the lower one through an interface that the lower one declares, as the Upward interfaces do, or through an" \
       "event of the event hub (EventManager)." >&2
   fi
   if grep -q ' does not link$' "$work/messages"; then
-    echo "Layers: besides its own, a target opens the headers of the folders whose targets it links, where the order" \
-      "lets it link them." >&2
+    echo "Layers: besides its own, a target opens the headers, and uses the code, of the folders whose targets it" \
+      "links, where the order lets it link them." >&2
   fi
   if grep -q 'lies in no layer.s folder\|lies in the build folder' "$work/messages"; then
     echo "Layers: a header of the project lies in the folder of its layer, and is included from there." >&2

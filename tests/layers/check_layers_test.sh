@@ -7,7 +7,8 @@
 # refuses a build that Ninja did not make or that is not up to date, and names by file and line each include by which a
 # lower layer reaches the higher, in each way that the compiler allows, from C as from C++: a header is judged by its
 # own folder whoever includes it, and a header in no layer's folder or in the build folder, a source compiled for
-# another folder's target and a header that no target compiles on its own are refused. The arguments after NINJA
+# another folder's target and a header that no target compiles on its own are refused, as is a call of the higher
+# layer's code declared by hand, with no include. The arguments after NINJA
 # configure the small project, as with the compiler of the build that runs the test.
 set -euo pipefail
 ninja=$1
@@ -99,6 +100,8 @@ echo '#include "low/linked/high.h"' >project/low/linked.cpp
 echo '#include "high.h"' >project/low/copied.cpp
 echo '#include "made.h"' >project/low/made.cpp
 echo '#include "high/high.h"' >project/low/plain.c
+echo 'void HighWork() {}' >project/high/work.cpp
+printf 'void HighWork();\nvoid LowWork() { HighWork(); }\n' >project/low/declared.cpp
 echo '#include "low/low.h"' >project/low/stray.cc
 printf '#pragma once\nstruct Top {};\n' >project/top/top.h
 echo '#include <top.h>' >project/low/quiet.cpp
@@ -159,6 +162,7 @@ build/CMakeFiles/tindrel_top.dir/cmake_pch.hxx:5 includes high/high.h, a header 
 low/bridged.cpp:1 includes apart/bridge.h, which lies in no layer's folder
 low/comment.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/copied.cpp:1 includes build/copied/high.h, which lies in the build folder
+low/declared.cpp uses HighWork() of tindrel_high (high), in a layer above tindrel_low (low)
 low/dotted.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/forced.cpp includes high/high.h by an option of its command line, a header of high, in a layer above tindrel_low (low)
 low/inline.inl is a header of low, but no target of low compiles it on its own, as it does each .h file of its folder: name it .h
@@ -171,8 +175,8 @@ low/plain.c:1 includes high/high.h, a header of high, in a layer above tindrel_l
 low/quiet.cpp:1 includes top/top.h, a header of top, in a layer above tindrel_low (low)
 low/stray.cc is compiled for tindrel_high (high), but lies in low: a file is compiled only for the target of its own folder
 low/up.h:3 includes high/high.h, a header of high, in a layer above tindrel_low (low)
-Layers: a target opens the headers of its own layer and of those below it, in the order of TINDREL_LAYERS (cmake/layer_order.cmake). Move the code that the lower layer needs down into it, or let the higher layer call the lower one through an interface that the lower one declares, as the Upward interfaces do, or through an event of the event hub (EventManager).
-Layers: besides its own, a target opens the headers of the folders whose targets it links, where the order lets it link them.
+Layers: a target opens the headers, and uses the code, of its own layer and of those below it, in the order of TINDREL_LAYERS (cmake/layer_order.cmake). Move the code that the lower layer needs down into it, or let the higher layer call the lower one through an interface that the lower one declares, as the Upward interfaces do, or through an event of the event hub (EventManager).
+Layers: besides its own, a target opens the headers, and uses the code, of the folders whose targets it links, where the order lets it link them.
 Layers: a header of the project lies in the folder of its layer, and is included from there.
 END
 # The record is the last build's: an include edited since is not judged until it is built.
