@@ -8,8 +8,8 @@
 #   the files that compile each header on its own;
 # - a source of a layer's folder compiled for a target of another folder, whatever its name;
 # - a header of a layer's folder that is not compiled on its own for its folder's target, as each .h file is;
-# - a symbol that an object needs and that only targets of folders it may not open define, as a function declared by
-#   hand, with no include, is.
+# - a symbol that an object needs and that only libraries of folders it may not open define, as a function declared
+#   by hand, with no include, is.
 # The system's headers, outside the project or found through -isystem or the sysroot, belong to no layer, but a file of a
 # target's folder is that folder's however the compiler found it. What counts is what the compiler opened, however the
 # include was written: Ninja keeps the compiler's list of the headers that each object opened (`ninja -t deps`), so
@@ -222,11 +222,12 @@ awk -v root="$root" -v build="$build" -v work="$work" -v said="$work/said" -v fa
 touch "$work/said" "$work/faulty"
 
 # What each object calls or reads of another target counts as its headers do: a symbol that an object needs, and that
-# only targets it may not open define, is named with the source and the target that defines it. So a declaration
-# written out by hand, with no include, is seen too. The global operators new and delete, which a program may replace
-# for the system's, are the system's.
+# only libraries it may not open define, is named with the source and the library that defines it. So a declaration
+# written out by hand, with no include, is seen too. What a program defines, as a program may stand in for the
+# system's functions, and the global operators new and delete, which a library may replace, are the system's.
 nm=$(sed -n 's/^CMAKE_NM:FILEPATH=//p' CMakeCache.txt)
 cut -f1 "$work/compiled" | xargs -r -d '\n' "${nm:-nm}" -A -g -P 2>/dev/null >"$work/symbols" || true
+sed -n 's/^build [^:]*: [A-Z]*_\(STATIC\|SHARED\)_LIBRARY_LINKER__\([^ ]*\)_[A-Za-z]* .*/\2/p' build.ninja >"$work/libraries"
 filter=$(command -v c++filt || echo cat)
 awk -v root="$root" -v build="$build" -v work="$work" "$classify"'
   function target_of(object,  target) {
@@ -249,6 +250,10 @@ awk -v root="$root" -v build="$build" -v work="$work" "$classify"'
     source[fields[1]] = shown(real[fields[2]])
     next
   }
+  FILENAME == ARGV[4] {
+    library[$0] = 1
+    next
+  }
   {
     object = $1
     sub(/:$/, "", object)
@@ -257,7 +262,7 @@ awk -v root="$root" -v build="$build" -v work="$work" "$classify"'
       next
     if ($3 == "U")
       needed[object, $2] = 1
-    else if ($3 != "w" && $3 != "v" && index(" " definers[$2] " ", " " target " ") == 0)
+    else if ($3 != "w" && $3 != "v" && target in library && index(" " definers[$2] " ", " " target " ") == 0)
       definers[$2] = definers[$2] " " target
   }
   END {
@@ -279,7 +284,7 @@ awk -v root="$root" -v build="$build" -v work="$work" "$classify"'
                                                          : "which " described(target) " does not link")
     }
   }
-' layers.txt "$work/opened" "$work/compiled" "$work/symbols" | "$filter" >>"$work/said"
+' layers.txt "$work/opened" "$work/compiled" "$work/libraries" "$work/symbols" | "$filter" >>"$work/said"
 
 # includes OBJECT: the lines of the object's file as the compiler reads it, with the precompiled header read as text,
 # and where each file begins (flag 1) and where the one that included it goes on (flag 2): line, flags, path.
