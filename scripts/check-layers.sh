@@ -278,8 +278,18 @@ awk -v root="$root" -v build="$build" -v work="$work" "$classify"'
           break
       if (i <= count)
         continue
-      other = defining[1]
-      print source[parts[1]] " uses " symbol " of " described(other) ", " \
+      # One message for each source and library, with the first of the symbols by name.
+      key = parts[1] SUBSEP defining[1]
+      if (!(key in first) || symbol < first[key])
+        first[key] = symbol
+      uses[key]++
+    }
+    for (key in first) {
+      split(key, parts, SUBSEP)
+      target = target_of(parts[1])
+      other = parts[2]
+      more = uses[key] - 1
+      print source[parts[1]] " uses " first[key] (more ? " and " more " more" : "") " of " described(other) ", " \
             (rank(folder[other]) > rank(folder[target]) ? "in a layer above " described(target) \
                                                          : "which " described(target) " does not link")
     }
