@@ -23,14 +23,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Each kind whose brush picture does not load as the editor loads it for the brush's tile, drawn to a bitmap, with
-/// the file it names. From the assets in use.
+/// Each kind whose brush picture does not load as the editor loads it for the brush's tile, drawn to a bitmap, or
+/// draws nothing there, with the file it names. From the assets in use.
 std::vector<std::string> BrushesThatDoNotLoad() {
     constexpr int TILE_PIXELS = 88;
     std::vector<std::string> faults;
     for (const ElementKindRow& row : ElementKinds()) {
         const Picture picture = row.brush.picture;
-        if (picture.Rasterize(glm::ivec2(TILE_PIXELS)).pixels.empty()) {
+        if (!picture.Rasterize(glm::ivec2(TILE_PIXELS)).InkBounds()) {
             faults.push_back(fmt::format("{} shows art/{}.svg", row.name, picture.Name()));
         }
     }
@@ -64,14 +64,17 @@ TEST(ElementKindsTest, EveryKindHasOneRowThatTheToolsCanOffer) {
     EXPECT_THAT(BrushesThatDoNotLoad(), IsEmpty()) << "the brush picture of each of these does not load";
 }
 
-TEST(ElementKindsTest, ABrushPictureThatIsNoSvgIsNamedWithItsKind) {
+TEST(ElementKindsTest, ABrushPictureThatIsNoSvgOrDrawsNothingIsNamedWithItsKind) {
     TemporaryFolder art;
     art.Write(fmt::format("art/{}.svg", RowOf(ElementKind::BOX).brush.picture), "");
     art.Write(fmt::format("art/{}.svg", RowOf(ElementKind::ZIP).brush.picture), "\x89PNG\r\n\x1a\n");
+    art.Write(fmt::format("art/{}.svg", RowOf(ElementKind::ICE).brush.picture),
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="88" height="88" viewBox="0 0 88 88"></svg>)");
     const RunStorage run;
     const Assets assets({art.Path(), Assets::PackagedFolder()});
     EXPECT_THAT(BrushesThatDoNotLoad(),
-                ElementsAre(fmt::format("box shows art/{}.svg", RowOf(ElementKind::BOX).brush.picture),
+                ElementsAre(fmt::format("ice shows art/{}.svg", RowOf(ElementKind::ICE).brush.picture),
+                            fmt::format("box shows art/{}.svg", RowOf(ElementKind::BOX).brush.picture),
                             fmt::format("zip shows art/{}.svg", RowOf(ElementKind::ZIP).brush.picture)));
 }
 
