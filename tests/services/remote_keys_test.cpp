@@ -38,8 +38,11 @@ std::map<std::string, std::string> InDefaultsFile() {
 
 /// The keys in the first column of the table under "Remote values".
 std::set<std::string> InDocs() {
-    const std::vector<std::string> keys = FirstColumnWords("docs/remote-and-events.md", "Remote values");
-    return {keys.begin(), keys.end()};
+    std::set<std::string> keys;
+    for (const std::string& key : FirstColumnWords("docs/remote-and-events.md", "Remote values")) {
+        EXPECT_TRUE(keys.insert(key).second) << "docs/remote-and-events.md shows " << key << " twice";
+    }
+    return keys;
 }
 
 TEST(RemoteKeysTest, TheCodeTheDefaultsAndTheDocsListTheSameKeysWithTheSameTypes) {
