@@ -42,7 +42,7 @@ std::string_view FirstCell(std::string_view row) {
     return row.substr(1);
 }
 
-/// Whether any cell after the first holds anything.
+/// Whether the row holds anything past its first cell.
 bool SaysMore(std::string_view row, std::string_view firstCell) {
     const std::string_view rest = row.substr(1 + firstCell.size());
     return rest.find_first_not_of(" \t|") != rest.npos;
