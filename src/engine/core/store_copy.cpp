@@ -38,17 +38,18 @@ std::int64_t Now() {
 
 }  // namespace
 
+std::optional<Store::File::Stamp> Store::File::StampOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return Stamp{.device = status.st_dev,
+                 .inode = status.st_ino,
+                 .size = status.st_size,
+                 .modified = Nanoseconds(status.st_mtim),
+                 .changed = Nanoseconds(status.st_ctim)};
+}
+
 Store::File::Stamps Store::File::StampsNow() const {
-    const auto of = [](const fs::path& file) -> std::optional<Stamp> {
-        struct stat status {};
-        if (stat(file.c_str(), &status) != 0) return std::nullopt;
-        return Stamp{.device = status.st_dev,
-                     .inode = status.st_ino,
-                     .size = status.st_size,
-                     .modified = Nanoseconds(status.st_mtim),
-                     .changed = Nanoseconds(status.st_ctim)};
-    };
-    return {.file = of(_path), .journal = of(JournalPath())};
+    return {.file = StampOf(_path), .journal = StampOf(JournalPath())};
 }
 
 bool Store::File::Snapshot::AreStampsTrusted(std::int64_t now) const {

@@ -31,8 +31,9 @@ namespace tindrel {
 /// the pair is copied, and no other journal is ever applied to it: one that is not is set aside. What is not a file
 /// where a journal would be is left in the way, and the save is read from a copy. SQLite never folds a journal in by
 /// itself: the store does, and begins the next journal. Whenever the path no longer names the file that was locked, as
-/// when another file is renamed over it, or the file is not as the store last left it, as when another is copied over
-/// it, the play goes whole to a new file beside it from memory, and nothing of it is written to the file that came.
+/// when another file is renamed over it, or the file or its journal is not as the store last left it, as when another
+/// is copied over it, the play goes whole to a new file beside it from memory, and nothing of it is written to the file
+/// that came, nor taken from a journal that came.
 class Store::File {
 public:
     using Values = std::map<std::string, Value, std::less<>>;
@@ -72,12 +73,14 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
-    /// The file as the store last left it: a write from elsewhere changes its size, a time, or its header.
+    /// The file and its journal as the store last left them: a write from elsewhere changes the file's size, a time,
+    /// or its header, and the journal's size or a time.
     struct AsLeft {
         off_t size = 0;
         std::int64_t modified = 0;
         std::int64_t changed = 0;
         std::string header;
+        std::optional<Stamp> journal;
 
         bool operator==(const AsLeft&) const = default;
     };
@@ -119,6 +122,10 @@ private:
     /// is no journal but the one its connection took up.
     bool IsHeld() const;
     AsLeft HowItIs() const;
+    /// The game has just written to the journal, which is no change from elsewhere.
+    void LeftJournal();
+    /// Whether nothing has written to the journal since the game did.
+    bool IsJournalAsLeft() const;
     void Open();
     /// Opens the file that the path names, and locks it; whether it is a saved game, or one still empty. Throws
     /// NotASavedGame where it is neither, and writes nothing to it.
@@ -167,6 +174,8 @@ private:
     std::string ShortName();
     std::filesystem::path JournalPath() const;
     std::filesystem::path RollbackPath() const;
+    /// None where there is nothing at the name, or it cannot be looked at.
+    static std::optional<Stamp> StampOf(const std::filesystem::path& file);
     Stamps StampsNow() const;
     Snapshot Take() const;
     /// Whether the file is no longer what was copied. Its bytes are read only when its stamps do not tell.

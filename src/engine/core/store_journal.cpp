@@ -274,6 +274,7 @@ bool Store::File::BeginJournal() {
         fold();
     }
     record(BigEndianAt(header().data(), USER_VERSION_AT), FreshToken());
+    LeftJournal();
     _isBegun = true;
     return true;
 }

@@ -401,6 +401,78 @@ TEST_F(StoreTest, AWriteFromOutsideWhileItIsPlayedNeverMeetsThatPlay) {
     }
 }
 
+/// How another program writes to the save's journal while the game plays it, keeping the journal and its inode.
+struct JournalWrittenFromOutside {
+    const char* name;
+    std::string (*written)(const std::string& mine, const std::string& theirs);
+};
+
+TEST_F(StoreTest, AWriteFromOutsideToTheJournalWhileItIsPlayedNeverMeetsThatPlay) {
+    constexpr int KEYS = 300;
+    constexpr std::size_t WAL_HEADER = 32;
+    constexpr std::size_t FRAME = 24 + 4096;
+    const JournalWrittenFromOutside writes[] = {
+        {"another save's journal copied over it", [](const std::string&, const std::string& theirs) { return theirs; }},
+        {"cut back to a frame",
+         [](const std::string& mine, const std::string&) { return mine.substr(0, WAL_HEADER + 2 * FRAME); }},
+        {"cut within a frame",
+         [](const std::string& mine, const std::string&) { return mine.substr(0, WAL_HEADER + 2 * FRAME + 100); }},
+        {"a frame's page written in place",
+         [](const std::string& mine, const std::string& theirs) {
+             std::string written = mine;
+             written.replace(WAL_HEADER + 2 * FRAME + 24, 4096, theirs.substr(WAL_HEADER + 2 * FRAME + 24, 4096));
+             return written;
+         }},
+    };
+    const fs::path theirs = folder.Path() / "theirs.db";
+    ChildProcess killed([&] {
+        Store other(theirs);
+        for (int key = 0; key < KEYS; ++key) other.SetInt(fmt::format("theirs {}", key), key);
+        if (!other.Commit()) throw std::runtime_error("cannot save");
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
+    const std::string brought = *ReadFile(Journal(theirs));
+    const auto holdsThePlay = [](const fs::path& kept, bool isLastSaved) {
+        if (!fs::exists(kept)) return false;
+        const Store read(kept);
+        bool holds = !read.Has("theirs 1") && read.GetInt("mine 0") == -1 && read.Has("last") == isLastSaved;
+        for (int key = 1; key < KEYS; ++key) holds = holds && read.GetInt(fmt::format("mine {}", key), -1) == key;
+        return holds;
+    };
+
+    for (const JournalWrittenFromOutside& write : writes) {
+        for (const bool isAtQuit : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", write.name, isAtQuit ? "before the quit" : "before a save"));
+            {
+                Store played(file);
+                for (int key = 0; key < KEYS; ++key) played.SetInt(fmt::format("mine {}", key), key);
+                ASSERT_TRUE(played.Commit());
+                played.SetInt("mine 0", -1);
+                ASSERT_TRUE(played.Commit());
+                const std::string mine = *ReadFile(Journal(file));
+                ASSERT_GE(std::min(mine.size(), brought.size()), WAL_HEADER + 3 * FRAME);
+                std::ofstream(Journal(file), std::ios::binary | std::ios::in | std::ios::trunc)
+                    << write.written(mine, brought);
+                if (!isAtQuit) {
+                    played.SetInt("last", 1);
+                    EXPECT_TRUE(played.Commit());
+                    EXPECT_THAT(played.Troubles(),
+                                testing::ElementsAre(Tells(SaveTrouble::Kind::KEPT_BESIDE, file.string() + ".kept-1")));
+                }
+            }
+            EXPECT_TRUE(holdsThePlay(file.string() + ".kept-1", !isAtQuit));
+            // What is left at the save's path is never a mix of the two.
+            const Store next(file);
+            EXPECT_FALSE(next.Has("theirs 1"));
+            EXPECT_THAT(
+                next.Troubles(),
+                testing::Not(testing::Contains(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::MOVED_ASIDE))));
+            fs::remove_all(file.parent_path());
+        }
+    }
+}
+
 TEST_F(StoreTest, ASaveCopiedWithItsJournalPlaysOnFromItsLastSave) {
     constexpr int KEYS = 300;
     // Enough for the journal to have been folded into the file, and begun again, more than once.
