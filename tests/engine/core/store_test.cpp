@@ -914,6 +914,17 @@ TEST_F(StoreTest, EachFileThatTheStoreMakesBesideIsToldAsItsKind) {
                              trouble(SaveTrouble::Kind::JOURNAL_ASIDE, "save.db", "save.db.journal-1")));
 }
 
+TEST_F(StoreTest, WhatTheStoreNeverMakesAtTheNameOfAFileBesideIsNotToldAsOne) {
+    SaveCoins(1);
+    const fs::path kept = file.string() + ".kept-1";
+    for (const Obstacle::Form form : Obstacle::FORMS) {
+        SCOPED_TRACE(Obstacle::NameOf(form));
+        const Obstacle obstacle(form, kept, folder.Path() / "theirs.db");
+        EXPECT_THAT(UntoldIn(Store(file)), testing::IsEmpty());
+        EXPECT_EQ(obstacle.Harm(), "");
+    }
+}
+
 TEST_F(StoreTest, WhatCannotBeRecordedAsReadIsToldAgain) {
     SaveCoins(1);
     Damage();
