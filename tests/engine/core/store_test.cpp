@@ -473,6 +473,35 @@ TEST_F(StoreTest, AWriteFromOutsideToTheJournalWhileItIsPlayedNeverMeetsThatPlay
     }
 }
 
+TEST_F(StoreTest, AnOlderPairCopiedOverTheSaveWhileItIsPlayedPlaysOnFromItsOwnLastSave) {
+    for (const bool isAtQuit : {false, true}) {
+        SCOPED_TRACE(isAtQuit ? "before the quit" : "before a save");
+        SaveCoins(5);
+        KillAfterSaving(file, 9);
+        const std::string olderFile = *ReadFile(file);
+        const std::string olderJournal = *ReadFile(Journal(file));
+        {
+            Store played(file);
+            ASSERT_EQ(played.GetInt("coins"), 9);
+            played.SetInt("coins", 20);
+            ASSERT_TRUE(played.Commit());
+            // As a copy from a backup writes them: into the files that are there.
+            std::ofstream(file, std::ios::binary | std::ios::in | std::ios::trunc) << olderFile;
+            std::ofstream(Journal(file), std::ios::binary | std::ios::in | std::ios::trunc) << olderJournal;
+            if (!isAtQuit) {
+                played.SetInt("coins", 30);
+                EXPECT_TRUE(played.Commit());
+            }
+        }
+        EXPECT_EQ(Store(file.string() + ".kept-1").GetInt("coins"), isAtQuit ? 20 : 30);
+        const Store next(file);
+        EXPECT_EQ(next.GetInt("coins"), 9);
+        EXPECT_THAT(next.Troubles(),
+                    testing::ElementsAre(Tells(SaveTrouble::Kind::KEPT_BESIDE, file.string() + ".kept-1")));
+        fs::remove_all(file.parent_path());
+    }
+}
+
 TEST_F(StoreTest, ASaveCopiedWithItsJournalPlaysOnFromItsLastSave) {
     constexpr int KEYS = 300;
     // Enough for the journal to have been folded into the file, and begun again, more than once.
