@@ -394,8 +394,19 @@ void Store::File::Leave() {
             return;
         }
     }
+    const std::optional<Stamp> journal = StampOf(JournalPath());
     const bool isFolded = IsHeld() && sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
                                                                 nullptr, nullptr) == SQLITE_OK;
+    // A file that was left without a journal already carries a token that none names.
+    if (isFolded && journal && journal->size > 0) {
+        try {
+            Retoken();
+        } catch (const DatabaseError& error) {
+            // All that was played is in the file all the same.
+            sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            Log::Info("Cannot give the saved game {} a new token: {}", _path.string(), error.what());
+        }
+    }
     // A journal that could not be folded in is the file's still, to be read at the next launch.
     Disconnect(!isFolded);
 }

@@ -150,6 +150,15 @@ private:
     bool IsRollbackForeign() const;
     /// What stands where a journal would be and is not a file, a fifo, a socket, a folder or a link.
     std::optional<std::filesystem::path> InTheWay() const;
+    /// Folds the journal into the file. Throws DatabaseError.
+    void Fold();
+    /// Writes the tokens into the file's header through the journal.
+    void RecordTokens(std::uint32_t continued, std::uint32_t token);
+    /// The token that the file carries; 0 where it carries none.
+    std::uint32_t TokenNow() const;
+    /// Once a journal is folded in, gives the file a token that the journal does not name, so that no copy of that
+    /// journal, whole or cut short, is ever taken for the file's own again. Throws DatabaseError.
+    void Retoken();
     /// Folds the journal into the file, and begins the next one with the file's tokens, before the first save goes into
     /// it; whether it wrote to do so.
     bool BeginJournal();

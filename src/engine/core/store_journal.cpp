@@ -23,7 +23,9 @@
 // transaction that writes only the header: it names, in the application id, the token of the file that it continues,
 // and gives the file a new token. So the first frame of a journal tells which file it belongs to, and one copied with
 // its file still belongs to it; a journal of another file, or of a later state of the same file beside an older copy of
-// it, names another token. A rollback journal holds the header that the file had before its last transaction.
+// it, names another token. Once a journal is folded in, the file takes a token of its own through one more such
+// transaction, folded in at once, so that an earlier copy of that journal names a token that the file no longer has. A
+// rollback journal holds the header that the file had before its last transaction.
 
 namespace tindrel {
 
@@ -246,34 +248,39 @@ std::optional<fs::path> Store::File::InTheWay() const {
     return std::nullopt;
 }
 
+void Store::File::Fold() {
+    const int folded =
+        sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // The game's own writes, whole or not, are no change from elsewhere.
+    _asLeft = HowItIs();
+    if (folded != SQLITE_OK) throw DatabaseError(_database.get());
+}
+
+void Store::File::RecordTokens(std::uint32_t continued, std::uint32_t token) {
+    const std::string sql = fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
+                                        static_cast<std::int32_t>(continued), static_cast<std::int32_t>(token));
+    Execute(_database.get(), sql.c_str());
+}
+
+std::uint32_t Store::File::TokenNow() const {
+    Header header{};
+    if (!ReadAt(_fileLock, header.data(), header.size(), 0)) throw DatabaseError(SQLITE_IOERR, "cannot read it");
+    return IsTokened(header) ? BigEndianAt(header.data(), USER_VERSION_AT) : 0;
+}
+
+void Store::File::Retoken() {
+    // A file of an earlier version, or a new one, takes its first tokens so.
+    const std::uint32_t token = TokenNow();
+    RecordTokens(token != 0 ? token : FreshToken(), FreshToken());
+    Fold();
+}
+
 bool Store::File::BeginJournal() {
     if (_isBegun) return false;
-    sqlite3* database = _database.get();
-    const auto fold = [this, database] {
-        const int folded = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        // The game's own writes, whole or not, are no change from elsewhere.
-        _asLeft = HowItIs();
-        if (folded != SQLITE_OK) throw DatabaseError(database);
-    };
-    const auto header = [this] {
-        Header read{};
-        if (!ReadAt(_fileLock, read.data(), read.size(), 0)) throw DatabaseError(SQLITE_IOERR, "cannot read it");
-        return read;
-    };
-    const auto record = [database](std::uint32_t continued, std::uint32_t token) {
-        const std::string sql = fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
-                                            static_cast<std::int32_t>(continued), static_cast<std::int32_t>(token));
-        Execute(database, sql.c_str());
-    };
-
     // What the journal holds goes into the file first, so that the next one opens with the record of it.
-    fold();
-    if (!IsTokened(header())) {
-        // A file of an earlier version, or a new one: it takes tokens before its first journal names one.
-        record(FreshToken(), FreshToken());
-        fold();
-    }
-    record(BigEndianAt(header().data(), USER_VERSION_AT), FreshToken());
+    Fold();
+    Retoken();
+    RecordTokens(TokenNow(), FreshToken());
     LeftJournal();
     _isBegun = true;
     return true;

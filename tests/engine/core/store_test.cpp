@@ -555,6 +555,38 @@ TEST_F(StoreTest, AJournalWhoseFoldIntoTheFileAKillCutShortIsStillItsOwn) {
     EXPECT_EQ(loaded.GetInt("coins"), 9);
 }
 
+TEST_F(StoreTest, AnEarlierCopyOfAJournalIsNotAppliedToTheFileThatItWasFoldedInto) {
+    constexpr int KEYS = 300;
+    const fs::path earlier = folder.Path() / "earlier-wal";
+    for (const bool isFoldedInPlay : {false, true}) {
+        SCOPED_TRACE(isFoldedInPlay ? "folded once it had grown, then killed" : "folded at the quit");
+        ChildProcess played([&] {
+            Store store(file);
+            for (int key = 0; key < KEYS; ++key) store.SetInt(fmt::format("key {}", key), key);
+            if (!store.Commit()) throw std::runtime_error("cannot save");
+            // As a backup taken while the game plays copies it.
+            fs::copy_file(Journal(file), earlier, fs::copy_options::overwrite_existing);
+            for (int coins = 1;; ++coins) {
+                const std::uintmax_t before = fs::file_size(Journal(file));
+                store.SetInt("coins", coins);
+                if (!store.Commit()) throw std::runtime_error("cannot save");
+                if (!isFoldedInPlay && coins == 10) return;
+                if (fs::file_size(Journal(file)) < before) std::raise(SIGKILL);
+            }
+        });
+        ASSERT_EQ(played.Outcome(), isFoldedInPlay ? ChildProcess::KILLED : ChildProcess::SUCCESS);
+        fs::copy_file(earlier, Journal(file), fs::copy_options::overwrite_existing);
+
+        const Store next(file);
+        EXPECT_GE(next.GetInt("coins"), 10);
+        for (int key = 0; key < KEYS; ++key) EXPECT_EQ(next.GetInt(fmt::format("key {}", key), -1), key);
+        EXPECT_THAT(next.Troubles(),
+                    testing::ElementsAre(Tells(SaveTrouble::Kind::JOURNAL_ASIDE, file.string() + ".journal-1")));
+        EXPECT_TRUE(ReadFile(file.string() + ".journal-1") == ReadFile(earlier)) << "it is kept as it was";
+        fs::remove_all(file.parent_path());
+    }
+}
+
 TEST_F(StoreTest, AJournalOfALaterStateIsNotAppliedToAnOlderCopyOfTheFile) {
     SaveCoins(5);
     const std::string older = *ReadFile(file);
