@@ -470,6 +470,24 @@ TEST_F(StoreTest, AWriteFromOutsideToTheJournalWhileItIsPlayedNeverMeetsThatPlay
                 testing::Not(testing::Contains(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::MOVED_ASIDE))));
             fs::remove_all(file.parent_path());
         }
+
+        SCOPED_TRACE(fmt::format("{}, at a quit with the disk full", write.name));
+        {
+            std::optional<FullDisk> full;
+            Store played(file);
+            for (int key = 0; key < KEYS; ++key) played.SetInt(fmt::format("mine {}", key), key);
+            ASSERT_TRUE(played.Commit());
+            const std::string came = write.written(*ReadFile(Journal(file)), brought);
+            std::ofstream(Journal(file), std::ios::binary | std::ios::in | std::ios::trunc) << came;
+            full.emplace();
+        }
+        EXPECT_FALSE(fs::exists(file.string() + ".unkept-1")) << "what came is told as this game's play";
+        const Store next(file);
+        EXPECT_FALSE(next.Has("theirs 1"));
+        EXPECT_THAT(
+            next.Troubles(),
+            testing::Not(testing::Contains(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::MOVED_ASIDE))));
+        fs::remove_all(file.parent_path());
     }
 }
 
