@@ -84,7 +84,8 @@ Store::File::Snapshot Store::File::Take() const {
     if (const std::optional<FileId> found = FileIdOf(journal); found && found->isRegular) {
         taken.journal = ReadFile(journal);
         if (!taken.journal) throw std::runtime_error("Cannot read " + journal.string());
-        if (WhoseJournalIn(taken.content, *taken.journal, found) == JournalIs::FOREIGN) taken.journal.reset();
+        const JournalIs whose = WhoseJournalIn(taken.content, *taken.journal, found);
+        if (whose == JournalIs::FOREIGN || whose == JournalIs::STRANDED) taken.journal.reset();
     }
     return taken;
 }

@@ -260,7 +260,10 @@ bool Store::File::Connect() {
     if (std::optional<fs::path> thing = InTheWay()) throw InTheWayError(*std::move(thing));
     if (!CanBeWritten(ResolvedPath(), JournalPath())) throw DatabaseError(SQLITE_READONLY, "it cannot be written");
     try {
-        if (IsJournalForeign()) SetJournalAside(JournalPath());
+        const JournalIs journal = WhoseJournal();
+        if (journal == JournalIs::FOREIGN) SetJournalAside(JournalPath());
+        // The play that it holds is kept, as where no copy of it could be made.
+        if (journal == JournalIs::STRANDED) SetJournalAside(JournalPath(), SaveTrouble::Kind::UNKEPT);
         if (IsRollbackForeign()) SetJournalAside(RollbackPath());
     } catch (const std::system_error& error) {
         throw DatabaseError(SQLITE_CANTOPEN, error.what());

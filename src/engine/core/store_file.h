@@ -140,12 +140,14 @@ private:
         BEGUN,    ///< Its own, begun with its tokens.
         EARLIER,  ///< Its own, of a file made before tokens.
         FOREIGN,  ///< Not its own, which would mix another file's pages into it.
+        /// Its own, but the file was written to from elsewhere after it began: applied, it would undo that write, or
+        /// mix with it.
+        STRANDED,
     };
     JournalIs WhoseJournal() const;
-    /// The same, of the file's bytes and the journal's, from their start.
+    /// The same, of all the file's bytes and the journal's from their start.
     static JournalIs WhoseJournalIn(std::string_view file, std::string_view journal,
                                     const std::optional<store_detail::FileId>& journalId);
-    bool IsJournalForeign() const { return WhoseJournal() == JournalIs::FOREIGN; }
     /// The same of a rollback journal.
     bool IsRollbackForeign() const;
     /// What stands where a journal would be and is not a file, a fifo, a socket, a folder or a link.

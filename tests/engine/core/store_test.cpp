@@ -520,6 +520,31 @@ TEST_F(StoreTest, AnOlderPairCopiedOverTheSaveWhileItIsPlayedPlaysOnFromItsOwnLa
     }
 }
 
+TEST_F(StoreTest, AWriteFromOutsideThatTheGameDidNotLiveToSeeIsNotUndoneByItsJournal) {
+    constexpr int KEYS = 300;
+    constexpr std::size_t PAGE = 4096;
+    SaveCoins(5);
+    std::string came;
+    ChildProcess killed([&] {
+        Store played(file);
+        for (int key = 0; key < KEYS; ++key) played.SetInt(fmt::format("mine {}", key), key);
+        if (!played.Commit()) throw std::runtime_error("cannot save");
+        // One page beyond the header, as a tool that writes in place leaves it; the game is stopped before it looks.
+        std::string written = *ReadFile(file);
+        written.replace(PAGE, PAGE, std::string(PAGE, 'x'));
+        std::ofstream(file, std::ios::binary | std::ios::in | std::ios::trunc) << written;
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
+    came = *ReadFile(file);
+    const std::string journal = *ReadFile(Journal(file));
+
+    const Store next(file);
+    EXPECT_THAT(next.Troubles(), testing::Contains(Tells(SaveTrouble::Kind::UNKEPT, file.string() + ".unkept-1")));
+    EXPECT_TRUE(ReadFile(file.string() + ".unkept-1") == journal) << "the play is kept as it was";
+    EXPECT_FALSE(next.Has("mine 1")) << "the journal was applied";
+}
+
 TEST_F(StoreTest, ASaveCopiedWithItsJournalPlaysOnFromItsLastSave) {
     constexpr int KEYS = 300;
     // Enough for the journal to have been folded into the file, and begun again, more than once.
