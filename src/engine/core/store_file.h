@@ -28,7 +28,8 @@ namespace tindrel {
 /// meantime, or one has come where there was none: then the play goes to a new file beside it.
 ///
 /// The file and each journal that the game begins carry tokens by which the journal is known as the file's own, however
-/// the pair is copied, and no other journal is ever applied to it: one that is not is set aside. What is not a file
+/// the pair is copied, and no other journal is ever applied to it: one that is not is set aside, and so is its own once
+/// the file no longer holds the bytes that the journal began from. What is not a file
 /// where a journal would be is left in the way, and the save is read from a copy. SQLite never folds a journal in by
 /// itself: the store does, and begins the next journal. Whenever the path no longer names the file that was locked, as
 /// when another file is renamed over it, or the file or its journal is not as the store last left it, as when another
