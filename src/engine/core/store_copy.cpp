@@ -38,17 +38,18 @@ std::int64_t Now() {
 
 }  // namespace
 
+std::optional<Store::File::Stamp> Store::File::StampOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return Stamp{.device = status.st_dev,
+                 .inode = status.st_ino,
+                 .size = status.st_size,
+                 .modified = Nanoseconds(status.st_mtim),
+                 .changed = Nanoseconds(status.st_ctim)};
+}
+
 Store::File::Stamps Store::File::StampsNow() const {
-    const auto of = [](const fs::path& file) -> std::optional<Stamp> {
-        struct stat status {};
-        if (stat(file.c_str(), &status) != 0) return std::nullopt;
-        return Stamp{.device = status.st_dev,
-                     .inode = status.st_ino,
-                     .size = status.st_size,
-                     .modified = Nanoseconds(status.st_mtim),
-                     .changed = Nanoseconds(status.st_ctim)};
-    };
-    return {.file = of(_path), .journal = of(JournalPath())};
+    return {.file = StampOf(_path), .journal = StampOf(JournalPath())};
 }
 
 bool Store::File::Snapshot::AreStampsTrusted(std::int64_t now) const {
@@ -83,7 +84,8 @@ Store::File::Snapshot Store::File::Take() const {
     if (const std::optional<FileId> found = FileIdOf(journal); found && found->isRegular) {
         taken.journal = ReadFile(journal);
         if (!taken.journal) throw std::runtime_error("Cannot read " + journal.string());
-        if (WhoseJournalIn(taken.content, *taken.journal, found) == JournalIs::FOREIGN) taken.journal.reset();
+        const JournalIs whose = WhoseJournalIn(taken.content, *taken.journal, found);
+        if (whose == JournalIs::FOREIGN || whose == JournalIs::STRANDED) taken.journal.reset();
     }
     return taken;
 }

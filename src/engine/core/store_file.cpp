@@ -158,6 +158,8 @@ bool Store::File::Save(const Values& values, const Keys& changed) {
         return true;
     } catch (const DatabaseError& error) {
         if (_database) sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        // What a save that failed wrote to the journal is the game's own.
+        LeftJournal();
         // Until a save goes through, each one looks again at what it would save to.
         if (_copied) Rewind();
         if (error.IsCorruption()) {
@@ -234,7 +236,16 @@ Store::File::AsLeft Store::File::HowItIs() const {
     now.header.resize(HEADER);
     const ssize_t read = pread(_fileLock, now.header.data(), now.header.size(), 0);
     now.header.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    now.journal = StampOf(JournalPath());
     return now;
+}
+
+bool Store::File::IsJournalAsLeft() const {
+    return _asLeft && _asLeft->journal == StampOf(JournalPath());
+}
+
+void Store::File::LeftJournal() {
+    if (_asLeft) _asLeft->journal = StampOf(JournalPath());
 }
 
 void Store::File::Open() {
@@ -249,7 +260,10 @@ bool Store::File::Connect() {
     if (std::optional<fs::path> thing = InTheWay()) throw InTheWayError(*std::move(thing));
     if (!CanBeWritten(ResolvedPath(), JournalPath())) throw DatabaseError(SQLITE_READONLY, "it cannot be written");
     try {
-        if (IsJournalForeign()) SetJournalAside(JournalPath());
+        const JournalIs journal = WhoseJournal();
+        if (journal == JournalIs::FOREIGN) SetJournalAside(JournalPath());
+        // The play that it holds is kept, as where no copy of it could be made.
+        if (journal == JournalIs::STRANDED) SetJournalAside(JournalPath(), SaveTrouble::Kind::UNKEPT);
         if (IsRollbackForeign()) SetJournalAside(RollbackPath());
     } catch (const std::system_error& error) {
         throw DatabaseError(SQLITE_CANTOPEN, error.what());
@@ -320,6 +334,7 @@ void Store::File::FoldIfGrown() {
         BeginJournal();
     } catch (const DatabaseError& error) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        LeftJournal();
         Log::Error("Cannot fold the journal into the saved game {}: {}", _path.string(), error.what());
     }
 }
@@ -350,6 +365,8 @@ void Store::File::KeepPlayBeside() {
     // may hold another's pages: the play is written from memory. Left at its name, the journal would be taken for the
     // new file's own, but it goes only once the new file is whole.
     const fs::path journal = JournalPath();
+    // One written to from elsewhere is left as it came, as the file is.
+    const bool isJournalAsLeft = IsJournalAsLeft();
     SaveBeside(IsLocked() ? "was written to by another program while it was played"
                           : "was replaced while it was played");
     const std::optional<FileId> own = std::exchange(_journal, std::nullopt);
@@ -357,7 +374,7 @@ void Store::File::KeepPlayBeside() {
     _isBegun = false;
     _asLeft.reset();
     _journalPages = 0;
-    if (own && FileIdOf(journal) == own) unlink(journal.c_str());
+    if (own && isJournalAsLeft && FileIdOf(journal) == own) unlink(journal.c_str());
     Open();
 }
 
@@ -370,7 +387,7 @@ void Store::File::Leave() {
             Log::Error("Cannot keep the game that was played beside the saved game: {}", error.what());
             // What of the play the journal holds is left where the next launch finds it, and tells of it, and never
             // applies it to what came: renamed, which takes no room.
-            const bool isOwn = _journal && FileIdOf(JournalPath()) == _journal;
+            const bool isOwn = _journal && FileIdOf(JournalPath()) == _journal && IsJournalAsLeft();
             Disconnect(true);
             try {
                 if (isOwn) SetJournalAside(JournalPath(), SaveTrouble::Kind::UNKEPT);
@@ -380,8 +397,19 @@ void Store::File::Leave() {
             return;
         }
     }
+    const std::optional<Stamp> journal = StampOf(JournalPath());
     const bool isFolded = IsHeld() && sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
                                                                 nullptr, nullptr) == SQLITE_OK;
+    // A file that was left without a journal already carries a token that none names.
+    if (isFolded && journal && journal->size > 0) {
+        try {
+            Retoken();
+        } catch (const DatabaseError& error) {
+            // All that was played is in the file all the same.
+            sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            Log::Info("Cannot give the saved game {} a new token: {}", _path.string(), error.what());
+        }
+    }
     // A journal that could not be folded in is the file's still, to be read at the next launch.
     Disconnect(!isFolded);
 }
@@ -435,6 +463,7 @@ void Store::File::WriteAll(const Values& values, const Keys& changed) {
         for (const std::string& key : changed) write(*values.find(key));
     }
     Execute(_database.get(), "COMMIT");
+    LeftJournal();
     _blank = false;
 }
 

@@ -28,11 +28,13 @@ namespace tindrel {
 /// meantime, or one has come where there was none: then the play goes to a new file beside it.
 ///
 /// The file and each journal that the game begins carry tokens by which the journal is known as the file's own, however
-/// the pair is copied, and no other journal is ever applied to it: one that is not is set aside. What is not a file
+/// the pair is copied, and no other journal is ever applied to it: one that is not is set aside, and so is its own once
+/// the file no longer holds the bytes that the journal began from. What is not a file
 /// where a journal would be is left in the way, and the save is read from a copy. SQLite never folds a journal in by
 /// itself: the store does, and begins the next journal. Whenever the path no longer names the file that was locked, as
-/// when another file is renamed over it, or the file is not as the store last left it, as when another is copied over
-/// it, the play goes whole to a new file beside it from memory, and nothing of it is written to the file that came.
+/// when another file is renamed over it, or the file or its journal is not as the store last left it, as when another
+/// is copied over it, the play goes whole to a new file beside it from memory, and nothing of it is written to the file
+/// that came, nor taken from a journal that came.
 class Store::File {
 public:
     using Values = std::map<std::string, Value, std::less<>>;
@@ -72,12 +74,14 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
-    /// The file as the store last left it: a write from elsewhere changes its size, a time, or its header.
+    /// The file and its journal as the store last left them: a write from elsewhere changes the file's size, a time,
+    /// or its header, and the journal's size or a time.
     struct AsLeft {
         off_t size = 0;
         std::int64_t modified = 0;
         std::int64_t changed = 0;
         std::string header;
+        std::optional<Stamp> journal;
 
         bool operator==(const AsLeft&) const = default;
     };
@@ -119,6 +123,10 @@ private:
     /// is no journal but the one its connection took up.
     bool IsHeld() const;
     AsLeft HowItIs() const;
+    /// The game has just written to the journal, which is no change from elsewhere.
+    void LeftJournal();
+    /// Whether nothing has written to the journal since the game did.
+    bool IsJournalAsLeft() const;
     void Open();
     /// Opens the file that the path names, and locks it; whether it is a saved game, or one still empty. Throws
     /// NotASavedGame where it is neither, and writes nothing to it.
@@ -133,16 +141,27 @@ private:
         BEGUN,    ///< Its own, begun with its tokens.
         EARLIER,  ///< Its own, of a file made before tokens.
         FOREIGN,  ///< Not its own, which would mix another file's pages into it.
+        /// Its own, but the file was written to from elsewhere after it began: applied, it would undo that write, or
+        /// mix with it.
+        STRANDED,
     };
     JournalIs WhoseJournal() const;
-    /// The same, of the file's bytes and the journal's, from their start.
+    /// The same, of all the file's bytes and the journal's from their start.
     static JournalIs WhoseJournalIn(std::string_view file, std::string_view journal,
                                     const std::optional<store_detail::FileId>& journalId);
-    bool IsJournalForeign() const { return WhoseJournal() == JournalIs::FOREIGN; }
     /// The same of a rollback journal.
     bool IsRollbackForeign() const;
     /// What stands where a journal would be and is not a file, a fifo, a socket, a folder or a link.
     std::optional<std::filesystem::path> InTheWay() const;
+    /// Folds the journal into the file. Throws DatabaseError.
+    void Fold();
+    /// Writes the tokens into the file's header through the journal.
+    void RecordTokens(std::uint32_t continued, std::uint32_t token);
+    /// The token that the file carries; 0 where it carries none.
+    std::uint32_t TokenNow() const;
+    /// Once a journal is folded in, gives the file a token that the journal does not name, so that no copy of that
+    /// journal, whole or cut short, is ever taken for the file's own again. Throws DatabaseError.
+    void Retoken();
     /// Folds the journal into the file, and begins the next one with the file's tokens, before the first save goes into
     /// it; whether it wrote to do so.
     bool BeginJournal();
@@ -167,6 +186,8 @@ private:
     std::string ShortName();
     std::filesystem::path JournalPath() const;
     std::filesystem::path RollbackPath() const;
+    /// None where there is nothing at the name, or it cannot be looked at.
+    static std::optional<Stamp> StampOf(const std::filesystem::path& file);
     Stamps StampsNow() const;
     Snapshot Take() const;
     /// Whether the file is no longer what was copied. Its bytes are read only when its stamps do not tell.

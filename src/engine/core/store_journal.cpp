@@ -23,7 +23,11 @@
 // transaction that writes only the header: it names, in the application id, the token of the file that it continues,
 // and gives the file a new token. So the first frame of a journal tells which file it belongs to, and one copied with
 // its file still belongs to it; a journal of another file, or of a later state of the same file beside an older copy of
-// it, names another token. A rollback journal holds the header that the file had before its last transaction.
+// it, names another token. Once a journal is folded in, the file takes a token of its own through one more such
+// transaction, folded in at once, so that an earlier copy of that journal names a token that the file no longer has.
+// That token is a hash of the file's bytes then: a journal that continues it is applied only to a file that still
+// holds those bytes, and one whose file was written to from elsewhere since is the game's play, stranded. A
+// rollback journal holds the header that the file had before its last transaction.
 
 namespace tindrel {
 
@@ -38,6 +42,9 @@ namespace {
 constexpr std::uint32_t LEGACY_APPLICATION_ID = 0x5464726C;
 /// The top byte of every token, which tells a file that carries them from one made before, or by another program.
 constexpr std::uint32_t TOKEN_MARK = 0x54000000;
+/// The top byte of a token that the file takes once a journal is folded in: the rest is a hash of its bytes then, so
+/// that a write from elsewhere since shows. Those of the first version with tokens are all fresh.
+constexpr std::uint32_t CONTENT_MARK = 0x55000000;
 constexpr std::uint32_t TOKEN_MARK_MASK = 0xFF000000;
 
 constexpr std::size_t HEADER = 100;
@@ -45,6 +52,8 @@ constexpr std::size_t PAGE_SIZE_AT = 16;
 constexpr std::size_t CHANGE_COUNTER_AT = 24;
 constexpr std::size_t USER_VERSION_AT = 60;
 constexpr std::size_t APPLICATION_ID_AT = 68;
+/// Where SQLite notes the counter that a header was written at, and its own version.
+constexpr std::size_t VERSION_VALID_FOR_AT = 92;
 constexpr std::string_view SQLITE_MAGIC{"SQLite format 3\0", 16};
 
 /// A WAL journal: its header, then frames of a header and a page each.
@@ -70,7 +79,26 @@ std::uint32_t BigEndianAt(const unsigned char* bytes, std::size_t at) {
 }
 
 bool IsToken(std::uint32_t value) {
-    return (value & TOKEN_MARK_MASK) == TOKEN_MARK && value != LEGACY_APPLICATION_ID;
+    const std::uint32_t mark = value & TOKEN_MARK_MASK;
+    return (mark == TOKEN_MARK || mark == CONTENT_MARK) && value != LEGACY_APPLICATION_ID;
+}
+
+/// Of the file's bytes, but for those of its header that the record of tokens changes, and of the token that it
+/// continues, which no other file has: two files of the same bytes take different tokens.
+std::uint32_t ContentToken(std::string_view file, std::uint32_t continued) {
+    std::string header(file.substr(0, HEADER));
+    constexpr std::array<std::pair<std::size_t, std::size_t>, 4> RECORDED{
+        {{CHANGE_COUNTER_AT, 4}, {USER_VERSION_AT, 4}, {APPLICATION_ID_AT, 4}, {VERSION_VALID_FOR_AT, 8}}};
+    for (const auto& [at, size] : RECORDED) {
+        if (at < header.size()) std::fill_n(header.begin() + at, std::min(size, header.size() - at), '\0');
+    }
+    // FNV-1a, which is the same on every machine and at every run.
+    std::uint32_t hash = 2166136261U;
+    const auto add = [&hash](unsigned char byte) { hash = (hash ^ byte) * 16777619U; };
+    for (int byte = 0; byte < 4; ++byte) add(static_cast<unsigned char>(continued >> (byte * 8)));
+    for (const char byte : header) add(static_cast<unsigned char>(byte));
+    for (const char byte : file.substr(header.size())) add(static_cast<unsigned char>(byte));
+    return CONTENT_MARK | (hash & ~TOKEN_MARK_MASK);
 }
 
 /// From the machine's entropy, not the game's seed: a token must differ from every other file's, run after run.
@@ -95,6 +123,21 @@ bool IsTokened(const Header& header) {
 
 bool ReadAt(int file, void* into, std::size_t size, off_t at) {
     return pread(file, into, size, at) == static_cast<ssize_t>(size);
+}
+
+/// All of it, as far as it can be read.
+std::string ContentOf(int file) {
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0) return {};
+    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t read = pread(file, content.data() + done, content.size() - done, static_cast<off_t>(done));
+        if (read <= 0) break;
+        done += static_cast<std::size_t>(read);
+    }
+    content.resize(done);
+    return content;
 }
 
 /// A file beside the save, opened to be read without waiting and without following a link; closed with it.
@@ -159,14 +202,9 @@ Store::File::JournalIs Store::File::WhoseJournal() const {
     if (!journal.IsOpen()) return JournalIs::EMPTY;
     // As far as its first frame, and a byte beyond, which tells whether it holds more.
     std::string start(WAL_HEADER + WAL_FRAME_HEADER + LARGEST_PAGE + 1, '\0');
-    std::string page(LARGEST_PAGE, '\0');
-    const auto readInto = [](int from, std::string& into) {
-        const ssize_t read = from < 0 ? -1 : pread(from, into.data(), into.size(), 0);
-        into.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
-    };
-    readInto(journal.Descriptor(), start);
-    readInto(_fileLock, page);
-    return WhoseJournalIn(page, start, FileIdOf(JournalPath()));
+    const ssize_t read = pread(journal.Descriptor(), start.data(), start.size(), 0);
+    start.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    return WhoseJournalIn(ContentOf(_fileLock), start, FileIdOf(JournalPath()));
 }
 
 Store::File::JournalIs Store::File::WhoseJournalIn(std::string_view file, std::string_view journal,
@@ -186,9 +224,14 @@ Store::File::JournalIs Store::File::WhoseJournalIn(std::string_view file, std::s
         };
         // It continues the file's token; or a kill cut its fold into the file short once the file's first page was
         // written, and then to apply it again changes nothing.
-        const bool isOwn = isBegunByTokens && (tokens(frame->header).first == tokens(header).second ||
-                                               tokens(frame->header) == tokens(header));
-        return isOwn ? JournalIs::BEGUN : JournalIs::FOREIGN;
+        const bool isContinued = isBegunByTokens && tokens(frame->header).first == tokens(header).second;
+        const bool isOwn = isContinued || (isBegunByTokens && tokens(frame->header) == tokens(header));
+        if (!isOwn) return JournalIs::FOREIGN;
+        // Before its fold began, the file was still as the store left it when it began the journal.
+        const std::uint32_t token = tokens(header).second;
+        const bool isWritten = isContinued && (token & TOKEN_MARK_MASK) == CONTENT_MARK &&
+                               ContentToken(file, tokens(header).first) != token;
+        return isWritten ? JournalIs::STRANDED : JournalIs::BEGUN;
     }
     // A file of an earlier version, whose journals were begun without tokens: but for the game's first record of tokens
     // in it, which a kill cut off before it was folded in.
@@ -246,34 +289,41 @@ std::optional<fs::path> Store::File::InTheWay() const {
     return std::nullopt;
 }
 
+void Store::File::Fold() {
+    const int folded =
+        sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // The game's own writes, whole or not, are no change from elsewhere.
+    _asLeft = HowItIs();
+    if (folded != SQLITE_OK) throw DatabaseError(_database.get());
+}
+
+void Store::File::RecordTokens(std::uint32_t continued, std::uint32_t token) {
+    const std::string sql = fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
+                                        static_cast<std::int32_t>(continued), static_cast<std::int32_t>(token));
+    Execute(_database.get(), sql.c_str());
+}
+
+std::uint32_t Store::File::TokenNow() const {
+    Header header{};
+    if (!ReadAt(_fileLock, header.data(), header.size(), 0)) throw DatabaseError(SQLITE_IOERR, "cannot read it");
+    return IsTokened(header) ? BigEndianAt(header.data(), USER_VERSION_AT) : 0;
+}
+
+void Store::File::Retoken() {
+    // A file of an earlier version, or a new one, takes its first tokens so.
+    const std::uint32_t token = TokenNow();
+    const std::uint32_t continued = token != 0 ? token : FreshToken();
+    RecordTokens(continued, ContentToken(ContentOf(_fileLock), continued));
+    Fold();
+}
+
 bool Store::File::BeginJournal() {
     if (_isBegun) return false;
-    sqlite3* database = _database.get();
-    const auto fold = [this, database] {
-        const int folded = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        // The game's own writes, whole or not, are no change from elsewhere.
-        _asLeft = HowItIs();
-        if (folded != SQLITE_OK) throw DatabaseError(database);
-    };
-    const auto header = [this] {
-        Header read{};
-        if (!ReadAt(_fileLock, read.data(), read.size(), 0)) throw DatabaseError(SQLITE_IOERR, "cannot read it");
-        return read;
-    };
-    const auto record = [database](std::uint32_t continued, std::uint32_t token) {
-        const std::string sql = fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
-                                            static_cast<std::int32_t>(continued), static_cast<std::int32_t>(token));
-        Execute(database, sql.c_str());
-    };
-
     // What the journal holds goes into the file first, so that the next one opens with the record of it.
-    fold();
-    if (!IsTokened(header())) {
-        // A file of an earlier version, or a new one: it takes tokens before its first journal names one.
-        record(FreshToken(), FreshToken());
-        fold();
-    }
-    record(BigEndianAt(header().data(), USER_VERSION_AT), FreshToken());
+    Fold();
+    Retoken();
+    RecordTokens(TokenNow(), FreshToken());
+    LeftJournal();
     _isBegun = true;
     return true;
 }

@@ -22,8 +22,10 @@ void Store::File::SetJournalAside(const fs::path& journal, SaveTrouble::Kind kin
     const fs::path aside =
         TakeNameBeside(ResolvedPath(), kind, [&journal](const fs::path& name) { return RenameToFree(journal, name); });
     if (kind == SaveTrouble::Kind::UNKEPT) {
-        Log::Error("No room to keep the game played beside the saved game {}; moved its journal to {}", _path.string(),
-                   aside.string());
+        Log::Error(
+            "Cannot keep the game played beside the saved game {}, which was changed elsewhere; moved its "
+            "journal to {}",
+            _path.string(), aside.string());
     } else {
         Log::Error("The journal beside the saved game {} is another file's; moved it to {}", _path.string(),
                    aside.string());

@@ -11,6 +11,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/store_names.h"
@@ -55,6 +59,32 @@ std::optional<std::pair<Step, std::size_t>> LastStepOf(std::string_view steps) {
     }
 }
 
+/// Hands `each` every name in the folder, and whether it is a file (a link is not, wherever it leads), as the listing
+/// tells without a look at each file. False, with the reason, where the folder cannot be read to its end.
+template <class Each>
+bool ListFolder(const fs::path& folder, Each each, std::error_code& error) {
+    DIR* const listing = opendir(folder.c_str());
+    if (listing == nullptr) {
+        error.assign(errno, std::generic_category());
+        return false;
+    }
+    errno = 0;
+    while (const dirent* const file = readdir(listing)) {
+        bool isFile = file->d_type == DT_REG;
+        if (file->d_type == DT_UNKNOWN) {
+            // A file system whose listing does not tell.
+            struct stat status {};
+            isFile =
+                fstatat(dirfd(listing), file->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+        }
+        each(std::string(file->d_name), isFile);
+        errno = 0;
+    }
+    if (errno != 0) error.assign(errno, std::generic_category());
+    closedir(listing);
+    return !error;
+}
+
 }  // namespace
 
 TroublesBeside::TroublesBeside(fs::path save) : _save(std::move(save)) {
@@ -69,23 +99,27 @@ TroublesBeside::TroublesBeside(fs::path save) : _save(std::move(save)) {
         const bool isSaveFolder = _folders.back() == _save.parent_path();
         const std::string prefix = name.filename().string() + '.';
         error.clear();
-        for (fs::directory_iterator file(_folders.back(), error), end; !error && file != end; file.increment(error)) {
-            std::string made = file->path().filename().string();
-            if (!made.starts_with(prefix)) continue;
-            std::string entry = isSaveFolder ? made : file->path().string();
-            if (const auto last = LastStepOf(std::string_view(made).substr(prefix.size()))) {
-                // The file it came from is named by the steps before its own.
-                const std::size_t from = prefix.size() + last->second - 1;
-                _found.push_back({.kind = last->first.kind,
-                                  .number = last->first.number,
-                                  .entry = entry,
-                                  .name = std::move(made),
-                                  .from = from,
-                                  .folder = _folders.size() - 1});
-            }
-            there.insert(std::move(entry));
-        }
-        if (error) {
+        const bool isRead = ListFolder(
+            _folders.back(),
+            [&](std::string made, bool isFile) {
+                if (!made.starts_with(prefix)) return;
+                std::string entry = isSaveFolder ? made : (_folders.back() / made).string();
+                // The store makes each as a file, never a link: what else has the name is none of them.
+                const auto last = LastStepOf(std::string_view(made).substr(prefix.size()));
+                if (last && isFile) {
+                    // The file it came from is named by the steps before its own.
+                    const std::size_t from = prefix.size() + last->second - 1;
+                    _found.push_back({.kind = last->first.kind,
+                                      .number = last->first.number,
+                                      .entry = entry,
+                                      .name = std::move(made),
+                                      .from = from,
+                                      .folder = _folders.size() - 1});
+                }
+                there.insert(std::move(entry));
+            },
+            error);
+        if (!isRead) {
             isListed = false;
             Log::Warning("Cannot look for the files beside the saved game {}: {}", name.string(), error.message());
         }

@@ -15,6 +15,7 @@ namespace tindrel {
 /// `player.db.corrupt-1` is a save moved aside at launch, `player.db.corrupt-in-play-1` one moved aside while it was
 /// played, `player.db.kept-1` the play kept beside a save changed elsewhere, `player.db.journal-1` a journal set aside,
 /// and `player.db.kept-1.corrupt-1` that kept play moved aside in its turn.
+/// What has such a name and is not a file (a link, a folder, a fifo) is not one the store made, and is left untold.
 /// Being on disk, they last exactly as long as what they tell of: however a game ended, the next launch finds them
 /// again.
 ///

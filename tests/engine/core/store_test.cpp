@@ -401,6 +401,150 @@ TEST_F(StoreTest, AWriteFromOutsideWhileItIsPlayedNeverMeetsThatPlay) {
     }
 }
 
+/// How another program writes to the save's journal while the game plays it, keeping the journal and its inode.
+struct JournalWrittenFromOutside {
+    const char* name;
+    std::string (*written)(const std::string& mine, const std::string& theirs);
+};
+
+TEST_F(StoreTest, AWriteFromOutsideToTheJournalWhileItIsPlayedNeverMeetsThatPlay) {
+    constexpr int KEYS = 300;
+    constexpr std::size_t WAL_HEADER = 32;
+    constexpr std::size_t FRAME = 24 + 4096;
+    const JournalWrittenFromOutside writes[] = {
+        {"another save's journal copied over it", [](const std::string&, const std::string& theirs) { return theirs; }},
+        {"cut back to a frame",
+         [](const std::string& mine, const std::string&) { return mine.substr(0, WAL_HEADER + 2 * FRAME); }},
+        {"cut within a frame",
+         [](const std::string& mine, const std::string&) { return mine.substr(0, WAL_HEADER + 2 * FRAME + 100); }},
+        {"a frame's page written in place",
+         [](const std::string& mine, const std::string& theirs) {
+             std::string written = mine;
+             written.replace(WAL_HEADER + 2 * FRAME + 24, 4096, theirs.substr(WAL_HEADER + 2 * FRAME + 24, 4096));
+             return written;
+         }},
+    };
+    const fs::path theirs = folder.Path() / "theirs.db";
+    ChildProcess killed([&] {
+        Store other(theirs);
+        for (int key = 0; key < KEYS; ++key) other.SetInt(fmt::format("theirs {}", key), key);
+        if (!other.Commit()) throw std::runtime_error("cannot save");
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
+    const std::string brought = *ReadFile(Journal(theirs));
+    const auto holdsThePlay = [](const fs::path& kept, bool isLastSaved) {
+        if (!fs::exists(kept)) return false;
+        const Store read(kept);
+        bool holds = !read.Has("theirs 1") && read.GetInt("mine 0") == -1 && read.Has("last") == isLastSaved;
+        for (int key = 1; key < KEYS; ++key) holds = holds && read.GetInt(fmt::format("mine {}", key), -1) == key;
+        return holds;
+    };
+
+    for (const JournalWrittenFromOutside& write : writes) {
+        for (const bool isAtQuit : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", write.name, isAtQuit ? "before the quit" : "before a save"));
+            {
+                Store played(file);
+                for (int key = 0; key < KEYS; ++key) played.SetInt(fmt::format("mine {}", key), key);
+                ASSERT_TRUE(played.Commit());
+                played.SetInt("mine 0", -1);
+                ASSERT_TRUE(played.Commit());
+                const std::string mine = *ReadFile(Journal(file));
+                ASSERT_GE(std::min(mine.size(), brought.size()), WAL_HEADER + 3 * FRAME);
+                std::ofstream(Journal(file), std::ios::binary | std::ios::in | std::ios::trunc)
+                    << write.written(mine, brought);
+                if (!isAtQuit) {
+                    played.SetInt("last", 1);
+                    EXPECT_TRUE(played.Commit());
+                    EXPECT_THAT(played.Troubles(),
+                                testing::ElementsAre(Tells(SaveTrouble::Kind::KEPT_BESIDE, file.string() + ".kept-1")));
+                }
+            }
+            EXPECT_TRUE(holdsThePlay(file.string() + ".kept-1", !isAtQuit));
+            // What is left at the save's path is never a mix of the two.
+            const Store next(file);
+            EXPECT_FALSE(next.Has("theirs 1"));
+            EXPECT_THAT(
+                next.Troubles(),
+                testing::Not(testing::Contains(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::MOVED_ASIDE))));
+            fs::remove_all(file.parent_path());
+        }
+
+        SCOPED_TRACE(fmt::format("{}, at a quit with the disk full", write.name));
+        {
+            std::optional<FullDisk> full;
+            Store played(file);
+            for (int key = 0; key < KEYS; ++key) played.SetInt(fmt::format("mine {}", key), key);
+            ASSERT_TRUE(played.Commit());
+            const std::string came = write.written(*ReadFile(Journal(file)), brought);
+            std::ofstream(Journal(file), std::ios::binary | std::ios::in | std::ios::trunc) << came;
+            full.emplace();
+        }
+        EXPECT_FALSE(fs::exists(file.string() + ".unkept-1")) << "what came is told as this game's play";
+        const Store next(file);
+        EXPECT_FALSE(next.Has("theirs 1"));
+        EXPECT_THAT(
+            next.Troubles(),
+            testing::Not(testing::Contains(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::MOVED_ASIDE))));
+        fs::remove_all(file.parent_path());
+    }
+}
+
+TEST_F(StoreTest, AnOlderPairCopiedOverTheSaveWhileItIsPlayedPlaysOnFromItsOwnLastSave) {
+    for (const bool isAtQuit : {false, true}) {
+        SCOPED_TRACE(isAtQuit ? "before the quit" : "before a save");
+        SaveCoins(5);
+        KillAfterSaving(file, 9);
+        const std::string olderFile = *ReadFile(file);
+        const std::string olderJournal = *ReadFile(Journal(file));
+        {
+            Store played(file);
+            ASSERT_EQ(played.GetInt("coins"), 9);
+            played.SetInt("coins", 20);
+            ASSERT_TRUE(played.Commit());
+            // As a copy from a backup writes them: into the files that are there.
+            std::ofstream(file, std::ios::binary | std::ios::in | std::ios::trunc) << olderFile;
+            std::ofstream(Journal(file), std::ios::binary | std::ios::in | std::ios::trunc) << olderJournal;
+            if (!isAtQuit) {
+                played.SetInt("coins", 30);
+                EXPECT_TRUE(played.Commit());
+            }
+        }
+        EXPECT_EQ(Store(file.string() + ".kept-1").GetInt("coins"), isAtQuit ? 20 : 30);
+        const Store next(file);
+        EXPECT_EQ(next.GetInt("coins"), 9);
+        EXPECT_THAT(next.Troubles(),
+                    testing::ElementsAre(Tells(SaveTrouble::Kind::KEPT_BESIDE, file.string() + ".kept-1")));
+        fs::remove_all(file.parent_path());
+    }
+}
+
+TEST_F(StoreTest, AWriteFromOutsideThatTheGameDidNotLiveToSeeIsNotUndoneByItsJournal) {
+    constexpr int KEYS = 300;
+    constexpr std::size_t PAGE = 4096;
+    SaveCoins(5);
+    std::string came;
+    ChildProcess killed([&] {
+        Store played(file);
+        for (int key = 0; key < KEYS; ++key) played.SetInt(fmt::format("mine {}", key), key);
+        if (!played.Commit()) throw std::runtime_error("cannot save");
+        // One page beyond the header, as a tool that writes in place leaves it; the game is stopped before it looks.
+        std::string written = *ReadFile(file);
+        written.replace(PAGE, PAGE, std::string(PAGE, 'x'));
+        std::ofstream(file, std::ios::binary | std::ios::in | std::ios::trunc) << written;
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(killed.Outcome(), ChildProcess::KILLED);
+    came = *ReadFile(file);
+    const std::string journal = *ReadFile(Journal(file));
+
+    const Store next(file);
+    EXPECT_THAT(next.Troubles(), testing::Contains(Tells(SaveTrouble::Kind::UNKEPT, file.string() + ".unkept-1")));
+    EXPECT_TRUE(ReadFile(file.string() + ".unkept-1") == journal) << "the play is kept as it was";
+    EXPECT_FALSE(next.Has("mine 1")) << "the journal was applied";
+}
+
 TEST_F(StoreTest, ASaveCopiedWithItsJournalPlaysOnFromItsLastSave) {
     constexpr int KEYS = 300;
     // Enough for the journal to have been folded into the file, and begun again, more than once.
@@ -452,6 +596,38 @@ TEST_F(StoreTest, AJournalWhoseFoldIntoTheFileAKillCutShortIsStillItsOwn) {
     const Store loaded(file);
     EXPECT_THAT(loaded.Troubles(), testing::IsEmpty());
     EXPECT_EQ(loaded.GetInt("coins"), 9);
+}
+
+TEST_F(StoreTest, AnEarlierCopyOfAJournalIsNotAppliedToTheFileThatItWasFoldedInto) {
+    constexpr int KEYS = 300;
+    const fs::path earlier = folder.Path() / "earlier-wal";
+    for (const bool isFoldedInPlay : {false, true}) {
+        SCOPED_TRACE(isFoldedInPlay ? "folded once it had grown, then killed" : "folded at the quit");
+        ChildProcess played([&] {
+            Store store(file);
+            for (int key = 0; key < KEYS; ++key) store.SetInt(fmt::format("key {}", key), key);
+            if (!store.Commit()) throw std::runtime_error("cannot save");
+            // As a backup taken while the game plays copies it.
+            fs::copy_file(Journal(file), earlier, fs::copy_options::overwrite_existing);
+            for (int coins = 1;; ++coins) {
+                const std::uintmax_t before = fs::file_size(Journal(file));
+                store.SetInt("coins", coins);
+                if (!store.Commit()) throw std::runtime_error("cannot save");
+                if (!isFoldedInPlay && coins == 10) return;
+                if (fs::file_size(Journal(file)) < before) std::raise(SIGKILL);
+            }
+        });
+        ASSERT_EQ(played.Outcome(), isFoldedInPlay ? ChildProcess::KILLED : ChildProcess::SUCCESS);
+        fs::copy_file(earlier, Journal(file), fs::copy_options::overwrite_existing);
+
+        const Store next(file);
+        EXPECT_GE(next.GetInt("coins"), 10);
+        for (int key = 0; key < KEYS; ++key) EXPECT_EQ(next.GetInt(fmt::format("key {}", key), -1), key);
+        EXPECT_THAT(next.Troubles(),
+                    testing::ElementsAre(Tells(SaveTrouble::Kind::JOURNAL_ASIDE, file.string() + ".journal-1")));
+        EXPECT_TRUE(ReadFile(file.string() + ".journal-1") == ReadFile(earlier)) << "it is kept as it was";
+        fs::remove_all(file.parent_path());
+    }
 }
 
 TEST_F(StoreTest, AJournalOfALaterStateIsNotAppliedToAnOlderCopyOfTheFile) {
@@ -840,6 +1016,17 @@ TEST_F(StoreTest, EachFileThatTheStoreMakesBesideIsToldAsItsKind) {
                              trouble(SaveTrouble::Kind::KEPT_BESIDE, "save.db", "save.db.kept-2"),
                              trouble(SaveTrouble::Kind::KEPT_BESIDE, "save.db", "save.db.kept-10"),
                              trouble(SaveTrouble::Kind::JOURNAL_ASIDE, "save.db", "save.db.journal-1")));
+}
+
+TEST_F(StoreTest, WhatTheStoreNeverMakesAtTheNameOfAFileBesideIsNotToldAsOne) {
+    SaveCoins(1);
+    const fs::path kept = file.string() + ".kept-1";
+    for (const Obstacle::Form form : Obstacle::FORMS) {
+        SCOPED_TRACE(Obstacle::NameOf(form));
+        const Obstacle obstacle(form, kept, folder.Path() / "theirs.db");
+        EXPECT_THAT(UntoldIn(Store(file)), testing::IsEmpty());
+        EXPECT_EQ(obstacle.Harm(), "");
+    }
 }
 
 TEST_F(StoreTest, WhatCannotBeRecordedAsReadIsToldAgain) {
