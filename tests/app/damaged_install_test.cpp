@@ -71,6 +71,7 @@ constexpr Case CASES[] = {
     {PICTURE, Damage::TRUNCATED, "is cut short", false},
     {PICTURE, Damage::HUGE, "is too large", false},
     {"sounds/music.ogg", Damage::FIFO, "is not a regular file", false},
+    {"sounds/music.ogg", Damage::TRUNCATED, "is cut short", false},
     {"levels/Level01.json", Damage::TRUNCATED, "is not valid JSON", false},
 };
 
