@@ -193,7 +193,7 @@ TEST_F(DesktopPlatformTest, HavingNoHapticsIsNoFailure) {
 TEST_F(DesktopPlatformTest, BrokenSettingsAreLoggedAndLeftEmpty) {
     EXPECT_FALSE(Platform::Settings().androidAdUnits.rewarded.empty());
     EXPECT_EQ(ServiceSettings::Parse(R"({"remoteUrl": "https://example.invalid", "adUnits": 3})").remoteUrl, "");
-    EXPECT_EQ(Logged("services.json"), 1);
+    EXPECT_EQ(Logged("Asset \"data/services.json\" cannot be used: "), 1);
 }
 
 }  // namespace
