@@ -1,10 +1,13 @@
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/benchmarks.h"
+#include "bench/whole_reports.h"
 #include "bench/window_frames.h"
 
 namespace {
@@ -18,15 +21,15 @@ void PrintHelp() {
 
 int Measure(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--frames") {
-        std::cout << tindrel::MeasureWindowFrames() << '\n';
-        return EXIT_SUCCESS;
+        return tindrel::PrintWhole(tindrel::MeasureWindowFrames()) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
+    const std::vector<std::string> words(argv, argv + argc);
     benchmark::Initialize(&argc, argv, PrintHelp);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     tindrel::RegisterBenchmarks();
-    benchmark::RunSpecifiedBenchmarks();
+    const bool isWhole = tindrel::RunWithWholeReports(words);
     benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return isWhole ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

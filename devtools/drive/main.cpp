@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/folder_option.h"
 #include "app/number_option.h"
 #include "drive/script.h"
 
@@ -18,6 +19,7 @@ int Drive(int argc, char** argv) {
 
     CLI::App program("Runs Tindrel under a virtual clock, from a script on standard input.", "tindrel-drive");
     program.add_option("--data", options.dataFolder, "The player's data; by default a fresh temporary folder")
+        ->check(tindrel::NamesAFolder)
         ->option_text("DIR");
     program.add_option("--size", size, "The screen in pixels; by default 540x1170")
         ->delimiter('x')

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/desktop_game.h"
+#include "app/folder_option.h"
 #include "app/number_option.h"
 #include "content/required_assets.h"
 #include "engine/core/assets.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int SMALLEST_SIDE = 180;
 constexpr int LARGEST_SIDE = 8192;
-
-/// An empty path would be taken as none given, and so as the player's own folder.
-std::string NamesAFolder(const std::string& path) {
-    return path.empty() ? "An empty path names no folder" : "";
-}
 
 /// Without them there is not even a font to say so in the window, or no level to play. The message is in short lines,
 /// so that the box that shows it fits on a small screen.
@@ -50,7 +46,7 @@ int Play(int argc, char** argv) {
     program.set_help_flag("--help", "Shows this");
     program.set_version_flag("--version", "Tindrel " TINDREL_VERSION, "Shows the version");
     program.add_option("--data", options.dataFolder, "Where the game is saved; by default among the user's data")
-        ->check(NamesAFolder)
+        ->check(tindrel::NamesAFolder)
         ->option_text("DIR");
     const CLI::Option* sizeOption = program.add_option("--size", size, "The window; by default it fits the display")
                                         ->delimiter('x')

@@ -11,7 +11,8 @@
 #include "engine/core/log.h"
 
 /// The one way a packaged JSON file is read. A file that is not packaged gives nothing (`Assets` logs that); one that
-/// is no JSON or fails its reader is reported by its name and gives nothing. Inside a file that reads, a list may leave
+/// is no JSON or fails its reader is told once in a game by its name, as `Assets` tells of any asset, and gives
+/// nothing. Inside a file that reads, a list may leave
 /// out its bad entries one at a time, each of them reported, so that one slip does not cost the rest.
 namespace tindrel {
 
@@ -44,15 +45,25 @@ auto ReadEachEntry(const std::vector<JsonReader>& entries, const Read& read, Dat
     return kept;
 }
 
-/// The packaged file `name` read with `read`.
+/// Tells once in a game, as for any asset, that the file cannot be used, for the reason that the error gives.
+inline void ReportUnusable(const std::string& name, const DataError& error) {
+    const std::string_view message = error.what();
+    const std::string named = name + ": ";
+    Assets::Report(name, message.starts_with(named) ? message.substr(named.size()) : message);
+}
+
+/// The packaged file `name` read with `read`. A fault of the whole file is told as `ReportUnusable` tells it.
 template <class Read>
-auto ReadDataFile(const std::string& name, const Read& read, DataComplaint complain = LogDataError)
+auto ReadDataFile(const std::string& name, const Read& read)
     -> std::optional<std::invoke_result_t<const Read&, const JsonReader&>> {
     const std::optional<std::string> text = Assets::Read(name);
     if (!text) return std::nullopt;
-    std::optional<std::invoke_result_t<const Read&, const JsonReader&>> result;
-    TryRead([&] { result = read(JsonReader::Parse(*text, name)); }, complain);
-    return result;
+    try {
+        return read(JsonReader::Parse(*text, name));
+    } catch (const DataError& error) {
+        ReportUnusable(name, error);
+        return std::nullopt;
+    }
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "platform/service_settings.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
@@ -41,7 +42,12 @@ ServiceSettings ServiceSettings::Parse(std::string_view text) {
         settings.iosAdUnits = ReadAdUnits(file.at("adUnits").at("ios"));
         return settings;
     } catch (const nlohmann::json::exception& error) {
-        Log::Error("{}: {}", SETTINGS_FILE, error.what());
+        // What the library says, without the name of its exception: "[json.exception.parse_error.101] parse error…".
+        const std::string_view said = error.what();
+        const std::string_view why = said.substr(said.find(']') + 1);
+        const bool isJson = dynamic_cast<const nlohmann::json::parse_error*>(&error) == nullptr;
+        const char* fault = isJson ? "cannot be used" : "is not valid JSON";
+        Log::Error("{}", AssetFault(SETTINGS_FILE, fmt::format("{}:{}", fault, why)));
         return {};
     }
 }

@@ -17,6 +17,7 @@ const BadCommandLine BAD_COMMAND_LINES[] = {
     {"tindrel", "--data ''", "--data: An empty path names no folder"},
     {"tindrel", "--size axb", "--size: Value a is not a whole number"},
     {"tindrel", "--size 540x1.5", "--size: Value 1.5 is not a whole number"},
+    {"tindrel-drive", "--data ''", "--data: An empty path names no folder"},
     {"tindrel-drive", "--seed -1", "--seed: Value -1 not in range 0 to 18446744073709551615"},
     {"tindrel-drive", "--seed 99999999999999999999",
      "--seed: Value 99999999999999999999 not in range 0 to 18446744073709551615"},

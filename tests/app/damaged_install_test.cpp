@@ -65,12 +65,17 @@ constexpr Case CASES[] = {
     {BELTS, Damage::FOLDER, "is a folder", true},
     {BELTS, Damage::FIFO, "is not a regular file", true},
     {"levels/Level02.json", Damage::MISSING, "is missing", true},
+    {"data/boosters.json", Damage::TRUNCATED, "is not valid JSON", false},
+    {"data/daily_tasks.json", Damage::RANDOM, "is not valid JSON", false},
+    {"data/tutorials.json", Damage::TRUNCATED, "is not valid JSON", false},
+    {SERVICES, Damage::TRUNCATED, "is not valid JSON", false},
     {SERVICES, Damage::HUGE, "is too large", false},
     {SERVICES, Damage::FOLDER, "is a folder", false},
     {SERVICES, Damage::FIFO, "is not a regular file", false},
     {PICTURE, Damage::TRUNCATED, "is cut short", false},
     {PICTURE, Damage::HUGE, "is too large", false},
     {"sounds/music.ogg", Damage::FIFO, "is not a regular file", false},
+    {"sounds/music.ogg", Damage::TRUNCATED, "is cut short", false},
     {"levels/Level01.json", Damage::TRUNCATED, "is not valid JSON", false},
 };
 

@@ -1,9 +1,11 @@
 // The real tindrel in a window, with the real clock and the X server's own pointer.
 
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/app.h"
@@ -58,11 +60,20 @@ protected:
         execvp(arguments[0], arguments.data());
     }
 
-    /// Clicks the targets in turn, over and over, until the game has reported that. A click that comes too early or too
-    /// late for its place does nothing, so the speed of the machine does not matter.
-    void ClickUntil(const std::vector<Vec2>& targets, std::string_view reported) {
-        for (int look = 0; Read("events.jsonl").find(reported) == std::string::npos; ++look) {
-            if (game.HasEnded() || look == LOOKS_OF_PATIENCE) {
+    void SetUp() override {
+        Arrange();
+        game.emplace([this] { BecomeTheGame(); });
+    }
+
+    /// What the data folder holds before the game starts.
+    virtual void Arrange() {}
+
+    /// Clicks the targets in turn, over and over, until the game has written that in the file, its events by default. A
+    /// click that comes too early or too late for its place does nothing, so the speed of the machine does not matter.
+    void ClickUntil(const std::vector<Vec2>& targets, std::string_view reported,
+                    std::string_view file = "events.jsonl") {
+        for (int look = 0; Read(file).find(reported) == std::string::npos; ++look) {
+            if (game->HasEnded() || look == LOOKS_OF_PATIENCE) {
                 throw std::runtime_error(fmt::format("no {} was reported. The log:\n{}", reported, Read("err")));
             }
             const glm::ivec2 place = targets[look % targets.size()];
@@ -74,7 +85,7 @@ protected:
     const Places places = Rehearse();
     const VirtualDisplay display{SIZE};
     const Variable silence{"ALSOFT_DRIVERS", "null"};
-    ChildProcess game{[this] { BecomeTheGame(); }};
+    std::optional<ChildProcess> game;
 };
 
 TEST_F(FirstLevelTest, ANewPlayerConsentsWinsAndQuitsWithTheProgressSaved) {
@@ -84,8 +95,8 @@ TEST_F(FirstLevelTest, ANewPlayerConsentsWinsAndQuitsWithTheProgressSaved) {
     display.Do("search --name ^Tindrel$");
 
     // With no window manager there is no close button; SDL makes the same event of both.
-    game.Signal(SIGTERM);
-    EXPECT_EQ(game.Outcome(), ChildProcess::SUCCESS) << Read("err");
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Outcome(), ChildProcess::SUCCESS) << Read("err");
 
     const Store saved(App::StoreFileIn(folder.Path()));
     EXPECT_EQ(saved.GetInt("PrivacyConsent"), 1);
@@ -97,9 +108,23 @@ TEST_F(FirstLevelTest, ANewPlayerConsentsWinsAndQuitsWithTheProgressSaved) {
 // As when the terminal that started the game is closed.
 TEST_F(FirstLevelTest, AHangUpQuitsAsClosingTheWindowDoes) {
     ClickUntil({places.accept}, "ad_request");
-    game.Signal(SIGHUP);
-    EXPECT_EQ(game.Outcome(), ChildProcess::SUCCESS) << Read("err");
+    game->Signal(SIGHUP);
+    EXPECT_EQ(game->Outcome(), ChildProcess::SUCCESS) << Read("err");
     EXPECT_EQ(Store(App::StoreFileIn(folder.Path())).GetInt("PrivacyConsent"), 1);
+}
+
+class EventsInTheWayTest : public FirstLevelTest {
+protected:
+    void Arrange() override { ASSERT_EQ(mkfifo((folder.Path() / "events.jsonl").c_str(), 0600), 0); }
+};
+
+// A fifo that nobody reads, where the game would write its events: the game neither waits on it nor writes to it, and
+// a signal still quits it in order.
+TEST_F(EventsInTheWayTest, TheGamePlaysOnAndQuits) {
+    ClickUntil({places.accept}, "Events cannot be written", "err");
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Outcome(), ChildProcess::SUCCESS) << Read("err");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Path() / "events.jsonl"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/temporary_folder.h"
+#include "support/obstacle.h"
 
 namespace tindrel {
 namespace {
@@ -166,6 +167,32 @@ TEST(LevelFileTest, AFaultyLevelIsNotWrittenOverAGoodOne) {
     level.elements.push_back({.kind = ElementKind::WALL, .cell = {0, 1}});
     EXPECT_THAT([&] { WriteLevelFile(level, file); }, IsRefusedFor("two elements stand at row 0, column 1"));
     EXPECT_EQ(ReadLevelFile(file), Sample());
+}
+
+// The file is written beside itself first, as a draft. What stands at the draft's name that is not a file of the
+// writer's own is neither written through nor waited on, and the level stays as it was; a draft that an earlier write
+// left goes.
+TEST(LevelFileTest, IsNotWrittenThroughWhatStandsAtItsDraft) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path file = folder.Path() / "Sample.json";
+    const std::filesystem::path draft = folder.Path() / "Sample.json.draft";
+    WriteLevelFile(Sample(), file);
+    LevelFile changed = Sample();
+    changed.slots = 3;
+    for (const Obstacle::Form form : Obstacle::FORMS) {
+        SCOPED_TRACE(Obstacle::NameOf(form));
+        const Obstacle obstacle(form, draft, elsewhere.Path() / "theirs.txt");
+        EXPECT_THAT([&] { WriteLevelFile(changed, file); }, IsRefusedFor("cannot be written"));
+        EXPECT_EQ(obstacle.Harm(), "");
+        EXPECT_EQ(ReadLevelFile(file), Sample());
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    }
+
+    folder.Write("Sample.json.draft", "{\"cut\": ");
+    WriteLevelFile(changed, file);
+    EXPECT_EQ(ReadLevelFile(file), changed);
+    EXPECT_FALSE(std::filesystem::exists(draft));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr char LEVEL_FILE[] = "levels/Level01.json";
+constexpr char ONE_QUICK_BENCHMARK[] = "--benchmark_filter=^BeltStep$ --benchmark_min_time=0.001";
 
 /// One run of a program. The editor, which needs a window and runs until it is closed, is run in this process on a
 /// display of its own, for as many frames as draw its panel; the others as a shell runs them.
@@ -77,6 +78,17 @@ std::vector<BadInput> Inputs() {
          .isOutputFull = true,
          .status = 1,
          .says = "line 2: cannot write to standard output"},
+        {.name = "ABenchReportToAFullDeviceFails",
+         .program = "tindrel-bench",
+         .arguments = std::string(ONE_QUICK_BENCHMARK) + " --benchmark_out=/dev/full",
+         .status = 1,
+         .says = "tindrel-bench: cannot write the report to /dev/full"},
+        {.name = "ABenchReportThatCannotBeShownFails",
+         .program = "tindrel-bench",
+         .arguments = ONE_QUICK_BENCHMARK,
+         .isOutputFull = true,
+         .status = 1,
+         .says = "tindrel-bench: cannot write the report to standard output"},
         {.name = "TheEditorTellsOfALongLevelName",
          .program = "tindrel-editor",
          .arguments = word,

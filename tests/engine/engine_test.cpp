@@ -96,6 +96,16 @@ TEST_F(EngineTest, AssetNamesCannotLeadOutOfThePackage) {
     }
 }
 
+TEST_F(EngineTest, AnAssetOfTheLargestSizeIsReadAndOneByteMoreIsRefused) {
+    const TemporaryFolder folder;
+    folder.Write("at.txt", std::string(Assets::MAX_BYTES, 'a'));
+    folder.Write("over.txt", std::string(Assets::MAX_BYTES + 1, 'a'));
+    EXPECT_EQ(ReadAssetFile(folder.Path() / "at.txt").content, std::string(Assets::MAX_BYTES, 'a'));
+    const AssetFile over = ReadAssetFile(folder.Path() / "over.txt");
+    EXPECT_FALSE(over.content);
+    EXPECT_THAT(over.fault, testing::StartsWith("is too large"));
+}
+
 TEST_F(EngineTest, TheFirstFingerIsThePrimaryPointer) {
     using enum PointerEvent::Kind;
     Display::Get().wishes.multiTouch = true;

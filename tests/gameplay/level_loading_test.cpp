@@ -55,8 +55,8 @@ TEST_F(LevelLoadingTest, BadRemoteRecordsAndBadDataAssetsLeaveThePlainLevelPlaya
     Play({.board = {"Re", "Gr"}});
 
     EXPECT_EQ(Level().Self().Name, "Level50");
-    EXPECT_GT(Logged("data/level_groups.json: groups[0].suffix"), 0);
-    EXPECT_GT(Logged("data/boosters.json: boosters"), 0);
+    EXPECT_EQ(Logged("Asset \"data/level_groups.json\" groups[0].suffix"), 1);
+    EXPECT_EQ(Logged("Asset \"data/boosters.json\" boosters"), 1);
     Controller().SetCurrentBooster(BOOSTER_STATE::MOVE_SHOOTER);
     EXPECT_TRUE(Tap(1, 0));
 }

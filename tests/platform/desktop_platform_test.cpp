@@ -72,6 +72,23 @@ TEST_F(DesktopPlatformTest, TheJournalStaysWithinItsLimitOverManyRunsAndKeepsThe
     EXPECT_EQ(LinesOf(older).back()["params"]["i"].get<int>() + 1, LinesOf(file).front()["params"]["i"]);
 }
 
+// Where the older lines would go stands what is not a file of the journal's own: it stays, and the journal starts
+// again in its own file.
+TEST_F(DesktopPlatformTest, TheJournalMovesItsOlderLinesOverNothingButAFileOfItsOwn) {
+    constexpr std::uintmax_t LIMIT = 500;
+    const TemporaryFolder elsewhere;
+    const auto file = data.Path() / "small.jsonl";
+    for (const Obstacle::Form form : Obstacle::FORMS) {
+        SCOPED_TRACE(Obstacle::NameOf(form));
+        const Obstacle obstacle(form, data.Path() / "small.jsonl.1", elsewhere.Path() / "theirs.txt");
+        Journal journal(file, LIMIT);
+        for (int i = 0; i < 20; ++i) journal.Append({.name = "tick", .params = {{"i", i}}});
+        EXPECT_EQ(obstacle.Harm(), "");
+        EXPECT_LE(std::filesystem::file_size(file), LIMIT);
+        EXPECT_EQ(LinesOf(file).back()["params"]["i"], 19);
+    }
+}
+
 TEST_F(DesktopPlatformTest, AJournalThatCannotBeWrittenSaysSoOnceAndRecovers) {
     data.Write("blocked", "a file in the folder's place");
     Journal journal(data.Path() / "blocked/events.jsonl");
@@ -176,7 +193,7 @@ TEST_F(DesktopPlatformTest, HavingNoHapticsIsNoFailure) {
 TEST_F(DesktopPlatformTest, BrokenSettingsAreLoggedAndLeftEmpty) {
     EXPECT_FALSE(Platform::Settings().androidAdUnits.rewarded.empty());
     EXPECT_EQ(ServiceSettings::Parse(R"({"remoteUrl": "https://example.invalid", "adUnits": 3})").remoteUrl, "");
-    EXPECT_EQ(Logged("services.json"), 1);
+    EXPECT_EQ(Logged("Asset \"data/services.json\" cannot be used: "), 1);
 }
 
 }  // namespace

@@ -51,9 +51,13 @@ bool Journal::Open() {
 }
 
 bool Journal::Rotate() {
+    const std::filesystem::path older = std::filesystem::path(_file).concat(".1");
+    // The older lines take the place of a file and of nothing else: a link or a fifo there stays as it is.
     std::error_code error;
-    std::filesystem::rename(_file, std::filesystem::path(_file).concat(".1"), error);
-    if (error) {
+    const std::filesystem::file_status there = std::filesystem::symlink_status(older, error);
+    const bool isFree = !std::filesystem::exists(there) || std::filesystem::is_regular_file(there);
+    if (isFree) std::filesystem::rename(_file, older, error);
+    if (!isFree || error) {
         // It starts again where it is, so that the two never grow beyond twice the limit all the same.
         if (!_open->Empty()) {
             Failed(_open->Refusal());

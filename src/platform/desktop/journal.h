@@ -10,7 +10,8 @@
 namespace tindrel {
 
 /// A file of records, one line of JSON each: `{time, kind, name, params}`, the time in Unix milliseconds. When it is
-/// full it takes the place of the one before, "<name>.1", so the two never grow beyond twice the limit.
+/// full it takes the place of the one before, "<name>.1", so the two never grow beyond twice the limit; where something
+/// other than a file stands there, it stays, and the file starts again empty.
 ///
 /// Each line is written whole or not at all, and a part of one that an earlier run left at the end is cut off before
 /// the next. What cannot be written is dropped, with one log line for each spell of failures; what is at the name and

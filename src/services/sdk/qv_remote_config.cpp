@@ -50,7 +50,7 @@ std::optional<QV_RemoteConfig> QV_RemoteConfig::Load(std::string_view resource) 
         config._data = ReadEachEntry(root.Items(), ReadEntry, Complain);
         return config;
     };
-    return ReadDataFile(RESOURCE_FILE, readList, Complain);
+    return ReadDataFile(RESOURCE_FILE, readList);
 }
 
 }  // namespace tindrel::QuorvaneSDK
