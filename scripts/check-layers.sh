@@ -8,8 +8,8 @@
 #   the files that compile each header on its own;
 # - a source of a layer's folder compiled for a target of another folder, whatever its name;
 # - a header of a layer's folder that is not compiled on its own for its folder's target, as each .h file is;
-# - a symbol that an object needs and that only libraries of folders it may not open define, as a function declared
-#   by hand, with no include, is.
+# - a symbol that an object needs, weakly or not, and that only libraries of folders it may not open define, as a
+#   function declared by hand, with no include, is; and an object whose symbols nm cannot read.
 # The system's headers, outside the project or found through -isystem or the sysroot, belong to no layer, but a file of a
 # target's folder is that folder's however the compiler found it. What counts is what the compiler opened, however the
 # include was written: Ninja keeps the compiler's list of the headers that each object opened (`ninja -t deps`), so
@@ -221,13 +221,16 @@ awk -v root="$root" -v build="$build" -v work="$work" -v said="$work/said" -v fa
 ' layers.txt "$work/opened" "$work/compiled" "$work/records" || status=$?
 touch "$work/said" "$work/faulty"
 
-# What each object calls or reads of another target counts as its headers do: a symbol that an object needs, and that
-# only libraries it may not open define, is named with the source and the library that defines it. So a declaration
-# written out by hand, with no include, is seen too. What a program defines, as a program may stand in for the
-# system's functions, and the global operators new and delete, which a library may replace, are the system's.
+# What each object calls or reads of another target counts as its headers do: a symbol that an object needs, weakly or
+# not, and that only libraries it may not open define, is named with the source and the library that defines it. So a
+# declaration written out by hand, with no include, is seen too. Any target but a program is a library here, one of
+# objects too. What a program or a target of no layer defines, as a program may stand in for the system's functions,
+# and the global operators new and delete, which a library may replace, are the system's. The precompiled headers are
+# no objects.
 nm=$(sed -n 's/^CMAKE_NM:FILEPATH=//p' CMakeCache.txt)
-cut -f1 "$work/compiled" | xargs -r -d '\n' "${nm:-nm}" -A -g -P 2>/dev/null >"$work/symbols" || true
-sed -n 's/^build [^:]*: [A-Z]*_\(STATIC\|SHARED\)_LIBRARY_LINKER__\([^ ]*\)_[A-Za-z]* .*/\2/p' build.ninja >"$work/libraries"
+cut -f1 "$work/compiled" | grep -v '\.\(gch\|pch\)$' | xargs -r -d '\n' "${nm:-nm}" -A -g -P >"$work/symbols" ||
+  fail "${nm:-nm} cannot read the symbols of every object of $build"
+sed -n 's/^build [^:]*: [A-Z]*_EXECUTABLE_LINKER__\([^ ]*\)_[A-Za-z]* .*/\1/p' build.ninja >"$work/programs"
 filter=$(command -v c++filt || echo cat)
 awk -v root="$root" -v build="$build" -v work="$work" "$classify"'
   function target_of(object,  target) {
@@ -251,7 +254,7 @@ awk -v root="$root" -v build="$build" -v work="$work" "$classify"'
     next
   }
   FILENAME == ARGV[4] {
-    library[$0] = 1
+    program[$0] = 1
     next
   }
   {
@@ -260,9 +263,10 @@ awk -v root="$root" -v build="$build" -v work="$work" "$classify"'
     target = target_of(object)
     if (!(target in folder))
       next
-    if ($3 == "U")
+    # nm tells a symbol that the object needs by U, or w and v where it needs it weakly.
+    if ($3 ~ /^[Uwv]$/)
       needed[object, $2] = 1
-    else if ($3 != "w" && $3 != "v" && target in library && index(" " definers[$2] " ", " " target " ") == 0)
+    else if (!(target in program) && folder[target] != "-" && index(" " definers[$2] " ", " " target " ") == 0)
       definers[$2] = definers[$2] " " target
   }
   END {
@@ -294,7 +298,7 @@ awk -v root="$root" -v build="$build" -v work="$work" "$classify"'
                                                          : "which " described(target) " does not link")
     }
   }
-' layers.txt "$work/opened" "$work/compiled" "$work/libraries" "$work/symbols" | "$filter" >>"$work/said"
+' layers.txt "$work/opened" "$work/compiled" "$work/programs" "$work/symbols" | "$filter" >>"$work/said"
 
 # includes OBJECT: the lines of the object's file as the compiler reads it, with the precompiled header read as text,
 # and where each file begins (flag 1) and where the one that included it goes on (flag 2): line, flags, path.
@@ -395,9 +399,9 @@ if [[ -s $work/messages ]]; then
   cat "$work/messages" >&2
   if grep -q ', in a layer above ' "$work/messages"; then
     echo "Layers: a target opens the headers, and uses the code, of its own layer and of those below it, in the order" \
-      "of TINDREL_LAYERS (cmake/layer_order.cmake). Move the code that the lower layer needs down into it, or let the higher layer call" \
-      "the lower one through an interface that the lower one declares, as the Upward interfaces do, or through an" \
-      "event of the event hub (EventManager)." >&2
+      "of TINDREL_LAYERS (cmake/layer_order.cmake). Move the code that the lower layer needs down into it, or let" \
+      "the higher layer call the lower one through an interface that the lower one declares, as the Upward interfaces" \
+      "do, or through an event of the event hub (EventManager)." >&2
   fi
   if grep -q ' does not link$' "$work/messages"; then
     echo "Layers: besides its own, a target opens the headers, and uses the code, of the folders whose targets it" \

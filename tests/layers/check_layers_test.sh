@@ -7,9 +7,9 @@
 # refuses a build that Ninja did not make or that is not up to date, and names by file and line each include by which a
 # lower layer reaches the higher, in each way that the compiler allows, from C as from C++: a header is judged by its
 # own folder whoever includes it, and a header in no layer's folder or in the build folder, a source compiled for
-# another folder's target and a header that no target compiles on its own are refused, as is a call of the higher
-# layer's code declared by hand, with no include. The arguments after NINJA
-# configure the small project, as with the compiler of the build that runs the test.
+# another folder's target and a header that no target compiles on its own are refused, as is a use of the higher
+# layer's code declared by hand, with no include, weakly too or of a library of objects, and an object that nm cannot
+# read. The arguments after NINJA configure the small project, as with the compiler of the build that runs the test.
 set -euo pipefail
 ninja=$1
 shift
@@ -22,7 +22,7 @@ cd "$work"
 
 # high stands on low, top on high, and side on low alone, though it compiles with top's precompiled header. PLANT
 # adds one wrong link.
-mkdir -p project/low/imported project/high project/top project/side/more project/apart project/bridge
+mkdir -p project/low/imported project/high/parts project/top project/side/more project/apart project/bridge
 cat >project/CMakeLists.txt <<END
 cmake_minimum_required(VERSION 3.25)
 project(Layers LANGUAGES CXX C)
@@ -49,6 +49,9 @@ target_include_directories(tindrel_low PRIVATE \${CMAKE_BINARY_DIR}/headers/made
 target_sources(tindrel_high PRIVATE low/stray.cc)
 set_source_files_properties(low/forced.cpp PROPERTIES COMPILE_OPTIONS "-include;high/high.h")
 target_include_directories(tindrel_low SYSTEM PRIVATE \${CMAKE_SOURCE_DIR}/top)
+add_library(tindrel_high_parts OBJECT high/parts/part.cpp)
+set_target_properties(tindrel_high_parts PROPERTIES TINDREL_FOLDER high/parts)
+target_link_libraries(tindrel_high PRIVATE tindrel_high_parts)
 if(PLANT STREQUAL "upward")
   target_link_libraries(tindrel_low PRIVATE tindrel_high)
 elseif(PLANT STREQUAL "alias")
@@ -100,8 +103,11 @@ echo '#include "low/linked/high.h"' >project/low/linked.cpp
 echo '#include "high.h"' >project/low/copied.cpp
 echo '#include "made.h"' >project/low/made.cpp
 echo '#include "high/high.h"' >project/low/plain.c
-echo 'void HighWork() {}' >project/high/work.cpp
+printf 'void HighWork() {}\nvoid HighHook() {}\n' >project/high/work.cpp
+echo 'void HighPart() {}' >project/high/parts/part.cpp
 printf 'void HighWork();\nvoid LowWork() { HighWork(); }\n' >project/low/declared.cpp
+printf '[[gnu::weak]] void HighHook();\nvoid LowHooked() { if (HighHook) HighHook(); }\n' >project/low/hooked.cpp
+printf 'void HighPart();\nvoid LowParted() { HighPart(); }\n' >project/low/parted.cpp
 echo '#include "low/low.h"' >project/low/stray.cc
 printf '#pragma once\nstruct Top {};\n' >project/top/top.h
 echo '#include <top.h>' >project/low/quiet.cpp
@@ -165,12 +171,14 @@ low/copied.cpp:1 includes build/copied/high.h, which lies in the build folder
 low/declared.cpp uses HighWork() of tindrel_high (high), in a layer above tindrel_low (low)
 low/dotted.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/forced.cpp includes high/high.h by an option of its command line, a header of high, in a layer above tindrel_low (low)
+low/hooked.cpp uses HighHook() of tindrel_high (high), in a layer above tindrel_low (low)
 low/inline.inl is a header of low, but no target of low compiles it on its own, as it does each .h file of its folder: name it .h
 low/inline.inl:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
     as low/inline.cpp:2 includes low/inline.inl
 low/linked.cpp:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/macro.cpp:2 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/made.cpp:1 includes build/headers/made/made.h, which lies in the build folder
+low/parted.cpp uses HighPart() of tindrel_high_parts (high/parts), in a layer above tindrel_low (low)
 low/plain.c:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/quiet.cpp:1 includes top/top.h, a header of top, in a layer above tindrel_low (low)
 low/stray.cc is compiled for tindrel_high (high), but lies in low: a file is compiled only for the target of its own folder
@@ -179,6 +187,12 @@ Layers: a target opens the headers, and uses the code, of its own layer and of t
 Layers: besides its own, a target opens the headers, and uses the code, of the folders whose targets it links, where the order lets it link them.
 Layers: a header of the project lies in the folder of its layer, and is included from there.
 END
+# An object that nm cannot read is not passed over, though Ninja sees no work.
+object=project/build/CMakeFiles/tindrel_low.dir/low/fine.cpp.o
+touch -r "$object" "$work/time"
+echo 'not an object' >"$object"
+touch -r "$work/time" "$object"
+fails 'cannot read the symbols of every object of' project/build "$ninja"
 # The record is the last build's: an include edited since is not judged until it is built.
 echo '#include "high/high.h"' >>project/low/fine.cpp
 fails 'is not up to date, and the check reads the record of its last build: build it first' project/build "$ninja"
