@@ -12,8 +12,8 @@
 
 /// The one way a packaged JSON file is read. A file that is not packaged gives nothing (`Assets` logs that); one that
 /// is no JSON or fails its reader is told once in a game by its name, as `Assets` tells of any asset, and gives
-/// nothing. Inside a file that reads, a list may leave
-/// out its bad entries one at a time, each of them reported, so that one slip does not cost the rest.
+/// nothing. Inside a file that reads, a list may leave out its bad entries one at a time, each of them reported, so
+/// that one slip does not cost the rest.
 namespace tindrel {
 
 /// Where a reader's faults go: by default the error log.
