@@ -8,8 +8,8 @@
 #   the files that compile each header on its own;
 # - a source of a layer's folder compiled for a target of another folder, whatever its name;
 # - a header of a layer's folder that is not compiled on its own for its folder's target, as each .h file is;
-# - a symbol that an object needs, weakly or not, and that only libraries of folders it may not open define, as a
-#   function declared by hand, with no include, is; and an object whose symbols nm cannot read.
+# - a symbol that an object needs, weakly or not, and that only targets of folders it may not open define, libraries
+#   or programs, as a function declared by hand, with no include, is; and an object whose symbols nm cannot read.
 # The system's headers, outside the project or found through -isystem or the sysroot, belong to no layer, but a file of a
 # target's folder is that folder's however the compiler found it. What counts is what the compiler opened, however the
 # include was written: Ninja keeps the compiler's list of the headers that each object opened (`ninja -t deps`), so
@@ -222,11 +222,11 @@ awk -v root="$root" -v build="$build" -v work="$work" -v said="$work/said" -v fa
 touch "$work/said" "$work/faulty"
 
 # What each object calls or reads of another target counts as its headers do: a symbol that an object needs, weakly or
-# not, and that only libraries it may not open define, is named with the source and the library that defines it. So a
-# declaration written out by hand, with no include, is seen too. Any target but a program is a library here, one of
-# objects too. What a program or a target of no layer defines, as a program may stand in for the system's functions,
-# and the global operators new and delete, which a library may replace, are the system's. The precompiled headers are
-# no objects.
+# not, and that only targets it may not open define, is named with the source and the target that defines it. So a
+# declaration written out by hand, with no include, is seen too, of a library's code or of a program's own. What a
+# program defines in C, as a program may stand in for the system's functions, what a target of no layer defines, and the
+# global operators new and delete, which a library may replace, are the system's. The precompiled headers are no
+# objects.
 nm=$(sed -n 's/^CMAKE_NM:FILEPATH=//p' CMakeCache.txt)
 cut -f1 "$work/compiled" | grep -v '\.\(gch\|pch\)$' | xargs -r -d '\n' "${nm:-nm}" -A -g -P >"$work/symbols" ||
   fail "${nm:-nm} cannot read the symbols of every object of $build"
@@ -266,7 +266,8 @@ awk -v root="$root" -v build="$build" -v work="$work" "$classify"'
     # nm tells a symbol that the object needs by U, or w and v where it needs it weakly.
     if ($3 ~ /^[Uwv]$/)
       needed[object, $2] = 1
-    else if (!(target in program) && folder[target] != "-" && index(" " definers[$2] " ", " " target " ") == 0)
+    else if ((!(target in program) || $2 ~ /^_Z/) && folder[target] != "-" &&
+             index(" " definers[$2] " ", " " target " ") == 0)
       definers[$2] = definers[$2] " " target
   }
   END {

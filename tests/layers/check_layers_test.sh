@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Usage: check_layers_test.sh NINJA [CMAKE ARGUMENT...]
 # Builds a small project of layers as this one is, and holds what the layer check says of it. Configuring refuses a link
-# to a higher layer, by an alias inside a generator expression, through an imported target, as a link handed straight
-# to what links the target or as another's objects among its sources too, a build order after a higher layer's target,
-# an imported target made below the top folder, a cycle and a library that stands in no layer. scripts/check-layers.sh
+# to a higher layer, by an alias inside a generator expression, through an imported target, as a link handed straight to
+# what links the target or as another's objects among its sources too, a build order after a higher layer's target, an
+# imported target made below the top folder, a cycle and a library that stands in no layer. scripts/check-layers.sh
 # refuses a build that Ninja did not make or that is not up to date, and names by file and line each include by which a
 # lower layer reaches the higher, in each way that the compiler allows, from C as from C++: a header is judged by its
 # own folder whoever includes it, and a header in no layer's folder or in the build folder, a source compiled for
-# another folder's target and a header that no target compiles on its own are refused, as is a use of the higher
-# layer's code declared by hand, with no include, weakly too or of a library of objects, and an object that nm cannot
-# read. The arguments after NINJA configure the small project, as with the compiler of the build that runs the test.
+# another folder's target and a header that no target compiles on its own are refused, as is a use of the higher layer's
+# code declared by hand, with no include, weakly too, of a library of objects or of a program, and an object that nm
+# cannot read. The arguments after NINJA configure the small project, as with the compiler of the build that runs the
+# test.
 set -euo pipefail
 ninja=$1
 shift
@@ -22,7 +23,7 @@ cd "$work"
 
 # high stands on low, top on high, and side on low alone, though it compiles with top's precompiled header. PLANT
 # adds one wrong link.
-mkdir -p project/low/imported project/high/parts project/top project/side/more project/apart project/bridge
+mkdir -p project/low/imported project/high/parts project/top/program project/side/more project/apart project/bridge
 cat >project/CMakeLists.txt <<END
 cmake_minimum_required(VERSION 3.25)
 project(Layers LANGUAGES CXX C)
@@ -52,6 +53,9 @@ target_include_directories(tindrel_low SYSTEM PRIVATE \${CMAKE_SOURCE_DIR}/top)
 add_library(tindrel_high_parts OBJECT high/parts/part.cpp)
 set_target_properties(tindrel_high_parts PROPERTIES TINDREL_FOLDER high/parts)
 target_link_libraries(tindrel_high PRIVATE tindrel_high_parts)
+add_executable(top_program top/program/main.cpp)
+target_link_libraries(top_program PRIVATE tindrel_top)
+set_target_properties(top_program PROPERTIES TINDREL_FOLDER top/program)
 if(PLANT STREQUAL "upward")
   target_link_libraries(tindrel_low PRIVATE tindrel_high)
 elseif(PLANT STREQUAL "alias")
@@ -108,6 +112,10 @@ echo 'void HighPart() {}' >project/high/parts/part.cpp
 printf 'void HighWork();\nvoid LowWork() { HighWork(); }\n' >project/low/declared.cpp
 printf '[[gnu::weak]] void HighHook();\nvoid LowHooked() { if (HighHook) HighHook(); }\n' >project/low/hooked.cpp
 printf 'void HighPart();\nvoid LowParted() { HighPart(); }\n' >project/low/parted.cpp
+# The program's own code counts as a library's; its stand-in for a function of the system is the system's.
+printf 'extern "C" int dlclose(void*) { return 0; }\nvoid TopQuit() {}\nint main() {}\n' >project/top/program/main.cpp
+printf 'extern "C" int dlclose(void*);\nvoid TopQuit();\nvoid LowQuit() { dlclose(0); TopQuit(); }\n' \
+  >project/low/quitting.cpp
 echo '#include "low/low.h"' >project/low/stray.cc
 printf '#pragma once\nstruct Top {};\n' >project/top/top.h
 echo '#include <top.h>' >project/low/quiet.cpp
@@ -181,6 +189,7 @@ low/made.cpp:1 includes build/headers/made/made.h, which lies in the build folde
 low/parted.cpp uses HighPart() of tindrel_high_parts (high/parts), in a layer above tindrel_low (low)
 low/plain.c:1 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 low/quiet.cpp:1 includes top/top.h, a header of top, in a layer above tindrel_low (low)
+low/quitting.cpp uses TopQuit() of top_program (top/program), in a layer above tindrel_low (low)
 low/stray.cc is compiled for tindrel_high (high), but lies in low: a file is compiled only for the target of its own folder
 low/up.h:3 includes high/high.h, a header of high, in a layer above tindrel_low (low)
 Layers: a target opens the headers, and uses the code, of its own layer and of those below it, in the order of TINDREL_LAYERS (cmake/layer_order.cmake). Move the code that the lower layer needs down into it, or let the higher layer call the lower one through an interface that the lower one declares, as the Upward interfaces do, or through an event of the event hub (EventManager).
