@@ -20,6 +20,7 @@
 #include "support/engine_fixture.h"
 #include "support/full_disk.h"
 #include "support/obstacle.h"
+#include "support/saved_copy.h"
 
 namespace tindrel {
 namespace {
@@ -1115,6 +1116,86 @@ TEST_F(StoreTest, ASaveOfAnEarlierGameTellsOnlyWhatThatGameHadNotTold) {
         std::vector<std::string> told = earlier.told;
         told.emplace_back("save.db.kept-2");
         EXPECT_EQ(UntoldIn(Store(file)), told);
+    }
+}
+
+/// From now on this process is killed in SQLite's write of that number, counted from 1, once half of it is out.
+void KillInWrite(int number) {
+    static int writesLeft = 0;
+    writesLeft = number;
+    const auto write = +[](int file, const void* bytes, size_t size, off64_t offset) {
+        if (--writesLeft > 0) return pwrite64(file, bytes, size, offset);
+        std::ignore = pwrite64(file, bytes, size / 2, offset);
+        return static_cast<ssize_t>(std::raise(SIGKILL));
+    };
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    for (const char* call : {"pwrite", "pwrite64"}) {
+        files->xSetSystemCall(files, call, reinterpret_cast<sqlite3_syscall_ptr>(write));
+    }
+}
+
+/// A save as a version of the game left it, made with SQLite alone, with the coins at 0.
+struct Made {
+    const char* name;
+    const char* sql;
+};
+
+TEST_F(StoreTest, AKillInAnyWriteOfALaunchTellsNothingAndLeavesTheLastSaveWhole) {
+    constexpr int KEYS = 300;
+    constexpr char TABLE[] =
+        "PRAGMA journal_mode = WAL; CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "INSERT INTO store VALUES ('coins', 0);";
+    // Tokens as the first version that kept them wrote them.
+    constexpr char TOKENS[] =
+        "PRAGMA application_id = 1409286145; PRAGMA user_version = 1409286146; PRAGMA wal_checkpoint(TRUNCATE);";
+    const std::array<Made, 3> made{{
+        {"this version's", ""},
+        {"one before tokens, with its journal",
+         "PRAGMA wal_checkpoint(TRUNCATE); INSERT OR REPLACE INTO store VALUES ('coins', 0);"},
+        {"one of the first tokens, with its journal",
+         "BEGIN; PRAGMA application_id = 1409286146; PRAGMA user_version = 1409286147; COMMIT;"
+         "INSERT OR REPLACE INTO store VALUES ('coins', 0);"},
+    }};
+    for (const Made& save : made) {
+        SCOPED_TRACE(save.name);
+        fs::remove_all(file.parent_path());
+        if (*save.sql == '\0') {
+            SaveCoins(0);
+        } else {
+            fs::create_directories(file.parent_path());
+            sqlite3* database = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+            // As the game is killed, so that the journal stays.
+            sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            const std::string sql = fmt::format("{}{}{}", TABLE, save.sql == made[1].sql ? "" : TOKENS, save.sql);
+            ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(database);
+            fs::remove(file.string() + "-shm");
+        }
+        // Each launch meets the files as the kill before left them, and saves twice the coins it found plus one, then
+        // plus two; until one lives to its quit.
+        std::string outcome;
+        for (int write = 1; outcome != ChildProcess::SUCCESS; ++write) {
+            outcome = ChildProcess([&] {
+                          KillInWrite(write);
+                          Store played(file);
+                          const int found = played.GetInt("coins");
+                          for (const int more : {1, 2}) {
+                              for (int key = 0; key < KEYS; ++key)
+                                  played.SetInt(fmt::format("key {}", key), found + more);
+                              played.SetInt("coins", found + more);
+                              if (!played.Commit()) throw std::runtime_error("cannot save");
+                          }
+                      }).Outcome();
+            ASSERT_THAT(outcome, testing::AnyOf(ChildProcess::KILLED, ChildProcess::SUCCESS));
+            SCOPED_TRACE(fmt::format("killed in write {}", write));
+            const TemporaryFolder copy;
+            const Store next(CopySavedGame(file, copy.Path()));
+            ASSERT_THAT(next.Troubles(), testing::IsEmpty());
+            const int coins = next.GetInt("coins");
+            for (int key = 0; key < KEYS && coins > 0; ++key) ASSERT_EQ(next.GetInt(fmt::format("key {}", key)), coins);
+        }
+        EXPECT_GE(Store(file).GetInt("coins"), 2);
     }
 }
 
