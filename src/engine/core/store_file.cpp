@@ -149,8 +149,19 @@ bool Store::File::Save(const Values& values, const Keys& changed) {
             if (_copied && HasChanged()) SaveBeside("has changed since it was read");
             Open();
         }
-        // What the game itself has just written to it is no change from elsewhere.
-        if (BeginJournal() && _copied) _copied = Take();
+        if (_copied) {
+            // What the game itself writes to it to begin the journal is no change from elsewhere, whether it all goes
+            // through or not: a fold may already be in the file.
+            try {
+                BeginJournal();
+            } catch (const DatabaseError&) {
+                _copied = Take();
+                throw;
+            }
+            _copied = Take();
+        } else {
+            BeginJournal();
+        }
         WriteAll(values, changed);
         _copied.reset();
         FoldIfGrown();

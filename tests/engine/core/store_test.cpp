@@ -1199,5 +1199,54 @@ TEST_F(StoreTest, AKillInAnyWriteOfALaunchTellsNothingAndLeavesTheLastSaveWhole)
     }
 }
 
+/// While it lasts, SQLite's writes to every journal of the process fail as on a full disk; the file's own still go.
+class FullJournals {
+public:
+    FullJournals() {
+        const auto write = +[](int file, const void* bytes, size_t size, off64_t offset) -> ssize_t {
+            std::array<char, 4096> name{};
+            const std::string link = fmt::format("/proc/self/fd/{}", file);
+            const ssize_t length = readlink(link.c_str(), name.data(), name.size() - 1);
+            if (length > 0 && std::string_view(name.data(), static_cast<std::size_t>(length)).ends_with("-wal")) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return pwrite64(file, bytes, size, offset);
+        };
+        Set(reinterpret_cast<sqlite3_syscall_ptr>(write));
+    }
+    FullJournals(const FullJournals&) = delete;
+    FullJournals& operator=(const FullJournals&) = delete;
+    ~FullJournals() { Set(nullptr); }
+
+private:
+    static void Set(sqlite3_syscall_ptr write) {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        for (const char* call : {"pwrite", "pwrite64"}) files->xSetSystemCall(files, call, write);
+    }
+};
+
+TEST_F(StoreTest, WhatTheGamesOwnFoldLeftInTheFileItPlayedFromACopyOfIsNoChangeFromElsewhere) {
+    SaveCoins(5);
+    KillAfterSaving(file, 9);
+    // The save is played from a copy, with its journal, until that is gone.
+    MakeInTheWay(RollbackJournal(file), fs::file_type::fifo);
+    {
+        Store played(file);
+        EXPECT_EQ(played.GetInt("coins"), 9);
+        fs::remove(RollbackJournal(file));
+        played.SetInt("coins", 10);
+        {
+            // The first save folds the journal into the file, and then cannot begin the next one.
+            const FullJournals full;
+            EXPECT_FALSE(played.Commit());
+        }
+        EXPECT_TRUE(played.Commit());
+        EXPECT_THAT(played.Troubles(),
+                    testing::ElementsAre(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::IN_THE_WAY)));
+    }
+    EXPECT_FALSE(fs::exists(file.string() + ".kept-1"));
+    EXPECT_EQ(Store(file).GetInt("coins"), 10);
+}
 }  // namespace
 }  // namespace tindrel
