@@ -108,7 +108,7 @@ bool IsToken(std::uint32_t value) {
 }
 
 /// Of the file's bytes, but for those of its header that the record of tokens changes, and of the token that it
-/// continues, which no other file has: two files of the same bytes take different tokens.
+/// continues: files of the same bytes that continue different tokens take different tokens.
 std::uint32_t ContentToken(std::string_view file, std::uint32_t continued) {
     std::string header(file.substr(0, HEADER));
     constexpr std::array<std::pair<std::size_t, std::size_t>, 4> RECORDED{
