@@ -102,6 +102,23 @@ bool AreSumsAt(const unsigned char* bytes, std::size_t at, const Sums& sums) {
     return BigEndianAt(bytes, at) == sums[0] && BigEndianAt(bytes, at + 4) == sums[1];
 }
 
+/// FNV-1a, which is the same on every machine and at every run.
+class Fnv1a {
+public:
+    void Add(unsigned char byte) { _hash = (_hash ^ byte) * 16777619U; }
+    void Add(std::string_view bytes) {
+        for (const char byte : bytes) Add(static_cast<unsigned char>(byte));
+    }
+    /// Its bytes from the lowest.
+    void Add(std::uint64_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) Add(static_cast<unsigned char>(value >> (byte * 8)));
+    }
+    std::uint32_t Hash() const { return _hash; }
+
+private:
+    std::uint32_t _hash = 2166136261U;
+};
+
 bool IsToken(std::uint32_t value) {
     const std::uint32_t mark = value & TOKEN_MARK_MASK;
     return (mark == TOKEN_MARK || mark == CONTENT_MARK) && value != LEGACY_APPLICATION_ID;
@@ -116,13 +133,11 @@ std::uint32_t ContentToken(std::string_view file, std::uint32_t continued) {
     for (const auto& [at, size] : RECORDED) {
         if (at < header.size()) std::fill_n(header.begin() + at, std::min(size, header.size() - at), '\0');
     }
-    // FNV-1a, which is the same on every machine and at every run.
-    std::uint32_t hash = 2166136261U;
-    const auto add = [&hash](unsigned char byte) { hash = (hash ^ byte) * 16777619U; };
-    for (int byte = 0; byte < 4; ++byte) add(static_cast<unsigned char>(continued >> (byte * 8)));
-    for (const char byte : header) add(static_cast<unsigned char>(byte));
-    for (const char byte : file.substr(header.size())) add(static_cast<unsigned char>(byte));
-    return CONTENT_MARK | (hash & ~TOKEN_MARK_MASK);
+    Fnv1a hash;
+    hash.Add(continued, 4);
+    hash.Add(header);
+    hash.Add(file.substr(header.size()));
+    return CONTENT_MARK | (hash.Hash() & ~TOKEN_MARK_MASK);
 }
 
 /// From the machine's entropy, not the game's seed: a token must differ from every other file's, run after run.
@@ -366,15 +381,12 @@ bool Store::File::BeginJournal() {
 }
 
 std::uint32_t Store::File::LegacyMarkOf(const FileId& journal) {
-    // FNV-1a, which is the same on every machine and at every run.
-    std::uint32_t hash = 2166136261U;
+    Fnv1a hash;
     for (const std::uint64_t part :
          {std::uint64_t{journal.device}, std::uint64_t{journal.inode}, static_cast<std::uint64_t>(journal.born)}) {
-        for (int byte = 0; byte < 8; ++byte) {
-            hash = (hash ^ ((part >> (byte * 8)) & 0xFF)) * 16777619U;
-        }
+        hash.Add(part, 8);
     }
-    return hash;
+    return hash.Hash();
 }
 
 }  // namespace tindrel
