@@ -1248,5 +1248,56 @@ TEST_F(StoreTest, WhatTheGamesOwnFoldLeftInTheFileItPlayedFromACopyOfIsNoChangeF
     EXPECT_FALSE(fs::exists(file.string() + ".kept-1"));
     EXPECT_EQ(Store(file).GetInt("coins"), 10);
 }
+
+/// The journal as a machine of the other byte order writes it: its checksums are over big-endian words.
+void SumInBigEndian(const fs::path& journal) {
+    std::string bytes = *ReadFile(journal);
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    const auto at = [&](std::size_t offset) {
+        return std::uint32_t{data[offset]} << 24 | std::uint32_t{data[offset + 1]} << 16 |
+               std::uint32_t{data[offset + 2]} << 8 | data[offset + 3];
+    };
+    const auto put = [&](std::size_t offset, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) data[offset + byte] = static_cast<unsigned char>(value >> (24 - 8 * byte));
+    };
+    std::array<std::uint32_t, 2> sums{};
+    const auto sum = [&](std::size_t from, std::size_t size) {
+        for (std::size_t offset = from; offset < from + size; offset += 8) {
+            sums[0] += at(offset) + sums[1];
+            sums[1] += at(offset + 4) + sums[0];
+        }
+    };
+    put(0, 0x377F0683);
+    sum(0, 24);
+    put(24, sums[0]);
+    put(28, sums[1]);
+    const std::size_t page = at(8);
+    for (std::size_t frame = 32; frame + 24 + page <= bytes.size(); frame += 24 + page) {
+        sum(frame, 8);
+        sum(frame + 24, page);
+        put(frame + 16, sums[0]);
+        put(frame + 20, sums[1]);
+    }
+    std::ofstream(journal, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(StoreTest, AJournalSummedInTheOtherByteOrderIsStillKnownAsTheFilesOwnOrAnothers) {
+    CopyAForeignJournalBeside();
+    SumInBigEndian(Journal(file));
+    {
+        const Store loaded(file);
+        EXPECT_EQ(loaded.GetInt("coins"), 5) << "another file's journal was applied";
+        EXPECT_THAT(loaded.Troubles(),
+                    testing::ElementsAre(Tells(SaveTrouble::Kind::JOURNAL_ASIDE, file.string() + ".journal-1")));
+    }
+    fs::remove_all(file.parent_path());
+    SaveCoins(5);
+    KillAfterSaving(file, 9);
+    SumInBigEndian(Journal(file));
+    const Store own(file);
+    EXPECT_EQ(own.GetInt("coins"), 9);
+    EXPECT_THAT(own.Troubles(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tindrel
