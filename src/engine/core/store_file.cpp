@@ -233,8 +233,21 @@ bool Store::File::IsLocked() const {
            named->device == held.st_dev && named->inode == held.st_ino;
 }
 
-bool Store::File::IsHeld() const {
-    return IsLocked() && FileIdOf(JournalPath()) == _journal && _asLeft == HowItIs();
+bool Store::File::IsHeld() {
+    return IsLocked() && FileIdOf(JournalPath()) == _journal && IsAsLeft();
+}
+
+bool Store::File::IsAsLeft() {
+    if (!_asLeft) return false;
+    const AsLeft now = HowItIs();
+    if (now == *_asLeft) return true;
+    // Only its time of change has moved, as a change of its mode or a new link to it moves it: its bytes tell whether
+    // it was written to as well.
+    AsLeft touched = *_asLeft;
+    touched.changed = now.changed;
+    if (touched != now || !HoldsWhatItsTokenHashes()) return false;
+    _asLeft = now;
+    return true;
 }
 
 Store::File::AsLeft Store::File::HowItIs() const {

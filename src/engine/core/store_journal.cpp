@@ -361,6 +361,16 @@ std::uint32_t Store::File::TokenNow() const {
     return IsTokened(header) ? BigEndianAt(header.data(), USER_VERSION_AT) : 0;
 }
 
+bool Store::File::HoldsWhatItsTokenHashes() const {
+    const std::string file = ContentOf(_fileLock);
+    Header header{};
+    if (file.size() < HEADER) return false;
+    std::copy_n(file.begin(), HEADER, header.begin());
+    const std::uint32_t token = BigEndianAt(header.data(), USER_VERSION_AT);
+    return IsTokened(header) && (token & TOKEN_MARK_MASK) == CONTENT_MARK &&
+           ContentToken(file, BigEndianAt(header.data(), APPLICATION_ID_AT)) == token;
+}
+
 void Store::File::Retoken() {
     // A file of an earlier version, or a new one, takes its first tokens so.
     const std::uint32_t token = TokenNow();

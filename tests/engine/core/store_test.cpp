@@ -402,6 +402,54 @@ TEST_F(StoreTest, AWriteFromOutsideWhileItIsPlayedNeverMeetsThatPlay) {
     }
 }
 
+/// What moves only the save's time of change, while the game plays it.
+struct Touch {
+    const char* name;
+    void (*touch)(const fs::path& file);
+    bool isWrite;
+};
+
+TEST_F(StoreTest, WhatMovesOnlyTheTimeOfChangeOfTheSaveIsAWriteFromOutsideOnlyWhereItsBytesChanged) {
+    constexpr std::size_t PAGE = 4096;
+    const Touch touches[] = {
+        {"its mode changed", [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); }, false},
+        {"a link made to it",
+         [](const fs::path& file) { fs::create_hard_link(file, file.parent_path() / "backup.db"); }, false},
+        {"a page written in place, its times set back",
+         [](const fs::path& file) {
+             struct stat before {};
+             ASSERT_EQ(stat(file.c_str(), &before), 0);
+             const int written = open(file.c_str(), O_WRONLY);
+             ASSERT_EQ(pwrite(written, std::string(PAGE, 'x').data(), PAGE, PAGE), static_cast<ssize_t>(PAGE));
+             const std::array<timespec, 2> times{before.st_atim, before.st_mtim};
+             ASSERT_EQ(futimens(written, times.data()), 0);
+             close(written);
+         },
+         true},
+    };
+    for (const Touch& touch : touches) {
+        SCOPED_TRACE(touch.name);
+        SaveCoins(5);
+        const fs::path kept = file.string() + ".kept-1";
+        {
+            Store played(file);
+            for (int key = 0; key < 300; ++key) played.SetInt(fmt::format("key {}", key), key);
+            ASSERT_TRUE(played.Commit());
+            touch.touch(file);
+            played.SetInt("coins", 6);
+            EXPECT_TRUE(played.Commit());
+            if (touch.isWrite) {
+                EXPECT_THAT(played.Troubles(), testing::ElementsAre(Tells(SaveTrouble::Kind::KEPT_BESIDE, kept)));
+            } else {
+                EXPECT_THAT(played.Troubles(), testing::IsEmpty());
+            }
+        }
+        EXPECT_EQ(fs::exists(kept), touch.isWrite);
+        EXPECT_EQ(Store(touch.isWrite ? kept : file).GetInt("coins"), 6);
+        fs::remove_all(file.parent_path());
+    }
+}
+
 /// How another program writes to the save's journal while the game plays it, keeping the journal and its inode.
 struct JournalWrittenFromOutside {
     const char* name;
