@@ -35,9 +35,9 @@ struct SaveTrouble {
         MOVED_ASIDE_IN_PLAY,
         IN_THE_WAY,  ///< Where its journal goes stands `file`, which is not a file: it is read from a copy, and
                      ///< saved to once that is gone.
-        /// It was changed elsewhere while it was played, and no copy of the play could be made: at the quit the disk
-        /// had no room for one, or the game was stopped first. The game's own journal, which holds the play, was
-        /// renamed to `kept`. It is never applied to any file.
+        /// It was changed elsewhere before the play in its journal went into it, and no copy of the play could be
+        /// made: at the quit the disk had no room for one, or the game was stopped before it saw the change. The
+        /// game's own journal, which holds the play, was renamed to `kept`. It is never applied to any file.
         UNKEPT,
     };
 

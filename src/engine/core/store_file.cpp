@@ -149,8 +149,19 @@ bool Store::File::Save(const Values& values, const Keys& changed) {
             if (_copied && HasChanged()) SaveBeside("has changed since it was read");
             Open();
         }
-        // What the game itself has just written to it is no change from elsewhere.
-        if (BeginJournal() && _copied) _copied = Take();
+        if (_copied) {
+            // What the game itself writes to it to begin the journal is no change from elsewhere, whether it all goes
+            // through or not: a fold may already be in the file.
+            try {
+                BeginJournal();
+            } catch (const DatabaseError&) {
+                _copied = Take();
+                throw;
+            }
+            _copied = Take();
+        } else {
+            BeginJournal();
+        }
         WriteAll(values, changed);
         _copied.reset();
         FoldIfGrown();
@@ -222,8 +233,21 @@ bool Store::File::IsLocked() const {
            named->device == held.st_dev && named->inode == held.st_ino;
 }
 
-bool Store::File::IsHeld() const {
-    return IsLocked() && FileIdOf(JournalPath()) == _journal && _asLeft == HowItIs();
+bool Store::File::IsHeld() {
+    return IsLocked() && FileIdOf(JournalPath()) == _journal && IsAsLeft();
+}
+
+bool Store::File::IsAsLeft() {
+    if (!_asLeft) return false;
+    const AsLeft now = HowItIs();
+    if (now == *_asLeft) return true;
+    // Only its time of change has moved, as a change of its mode or a new link to it moves it: its bytes tell whether
+    // it was written to as well.
+    AsLeft touched = *_asLeft;
+    touched.changed = now.changed;
+    if (touched != now || !HoldsWhatItsTokenHashes()) return false;
+    _asLeft = now;
+    return true;
 }
 
 Store::File::AsLeft Store::File::HowItIs() const {

@@ -121,7 +121,10 @@ private:
     bool IsLocked() const;
     /// What must hold for the game to write to the file: it is the one locked, as the store last left it, and beside it
     /// is no journal but the one its connection took up.
-    bool IsHeld() const;
+    bool IsHeld();
+    /// Whether the file and its journal are as the store last left them. A file whose time of change alone has moved,
+    /// as a change of its mode moves it, still is where its bytes hash to its token; its stamp is then taken again.
+    bool IsAsLeft();
     AsLeft HowItIs() const;
     /// The game has just written to the journal, which is no change from elsewhere.
     void LeftJournal();
@@ -159,6 +162,8 @@ private:
     void RecordTokens(std::uint32_t continued, std::uint32_t token);
     /// The token that the file carries; 0 where it carries none.
     std::uint32_t TokenNow() const;
+    /// Whether its token is a hash of its bytes, and they still hash to it.
+    bool HoldsWhatItsTokenHashes() const;
     /// Once a journal is folded in, gives the file a token that the journal does not name, so that no copy of that
     /// journal, whole or cut short, is ever taken for the file's own again. Throws DatabaseError.
     void Retoken();

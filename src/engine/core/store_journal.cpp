@@ -60,8 +60,11 @@ constexpr std::string_view SQLITE_MAGIC{"SQLite format 3\0", 16};
 constexpr std::size_t WAL_HEADER = 32;
 constexpr std::size_t WAL_FRAME_HEADER = 24;
 constexpr std::uint32_t WAL_MAGIC = 0x377F0682;  ///< Or one more, by the order of its checksums' bytes.
-/// As far as the header in the first frame's page.
-constexpr std::size_t WAL_START = WAL_HEADER + WAL_FRAME_HEADER + HEADER;
+constexpr std::uint32_t WAL_VERSION = 3007000;
+constexpr std::size_t WAL_PAGE_SIZE_AT = 8;
+constexpr std::size_t WAL_SALTS_AT = 16;
+constexpr std::size_t WAL_CHECKSUM_AT = 24;  ///< Of the header; a frame's is at 16 in its own.
+constexpr std::size_t SMALLEST_PAGE = 512;
 constexpr std::size_t LARGEST_PAGE = 65536;
 
 /// A rollback journal: its header fills a sector, then records of a page number, a page and a checksum.
@@ -78,13 +81,51 @@ std::uint32_t BigEndianAt(const unsigned char* bytes, std::size_t at) {
            bytes[at + 3];
 }
 
+std::uint32_t LittleEndianAt(const unsigned char* bytes, std::size_t at) {
+    return std::uint32_t{bytes[at + 3]} << 24 | std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 1]} << 8 |
+           bytes[at];
+}
+
+/// SQLite's running sums of a WAL journal, carried on over `size` bytes, which are words in the order that the
+/// journal's magic names.
+using Sums = std::array<std::uint32_t, 2>;
+Sums SumsOver(bool isBigEndian, const unsigned char* bytes, std::size_t size, Sums sums) {
+    const auto word = [&](std::size_t at) { return isBigEndian ? BigEndianAt(bytes, at) : LittleEndianAt(bytes, at); };
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+        sums[0] += word(at) + sums[1];
+        sums[1] += word(at + 4) + sums[0];
+    }
+    return sums;
+}
+
+bool AreSumsAt(const unsigned char* bytes, std::size_t at, const Sums& sums) {
+    return BigEndianAt(bytes, at) == sums[0] && BigEndianAt(bytes, at + 4) == sums[1];
+}
+
+/// FNV-1a, which is the same on every machine and at every run.
+class Fnv1a {
+public:
+    void Add(unsigned char byte) { _hash = (_hash ^ byte) * 16777619U; }
+    void Add(std::string_view bytes) {
+        for (const char byte : bytes) Add(static_cast<unsigned char>(byte));
+    }
+    /// Its bytes from the lowest.
+    void Add(std::uint64_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) Add(static_cast<unsigned char>(value >> (byte * 8)));
+    }
+    std::uint32_t Hash() const { return _hash; }
+
+private:
+    std::uint32_t _hash = 2166136261U;
+};
+
 bool IsToken(std::uint32_t value) {
     const std::uint32_t mark = value & TOKEN_MARK_MASK;
     return (mark == TOKEN_MARK || mark == CONTENT_MARK) && value != LEGACY_APPLICATION_ID;
 }
 
 /// Of the file's bytes, but for those of its header that the record of tokens changes, and of the token that it
-/// continues, which no other file has: two files of the same bytes take different tokens.
+/// continues: files of the same bytes that continue different tokens take different tokens.
 std::uint32_t ContentToken(std::string_view file, std::uint32_t continued) {
     std::string header(file.substr(0, HEADER));
     constexpr std::array<std::pair<std::size_t, std::size_t>, 4> RECORDED{
@@ -92,13 +133,11 @@ std::uint32_t ContentToken(std::string_view file, std::uint32_t continued) {
     for (const auto& [at, size] : RECORDED) {
         if (at < header.size()) std::fill_n(header.begin() + at, std::min(size, header.size() - at), '\0');
     }
-    // FNV-1a, which is the same on every machine and at every run.
-    std::uint32_t hash = 2166136261U;
-    const auto add = [&hash](unsigned char byte) { hash = (hash ^ byte) * 16777619U; };
-    for (int byte = 0; byte < 4; ++byte) add(static_cast<unsigned char>(continued >> (byte * 8)));
-    for (const char byte : header) add(static_cast<unsigned char>(byte));
-    for (const char byte : file.substr(header.size())) add(static_cast<unsigned char>(byte));
-    return CONTENT_MARK | (hash & ~TOKEN_MARK_MASK);
+    Fnv1a hash;
+    hash.Add(continued, 4);
+    hash.Add(header);
+    hash.Add(file.substr(header.size()));
+    return CONTENT_MARK | (hash.Hash() & ~TOKEN_MARK_MASK);
 }
 
 /// From the machine's entropy, not the game's seed: a token must differ from every other file's, run after run.
@@ -166,14 +205,27 @@ struct FirstFrame {
     Header header{};
 };
 
-/// Of the journal's first bytes.
+/// Of the journal's first bytes; none where SQLite would read no frame from them.
 std::optional<FirstFrame> FirstFrameOf(std::string_view journal) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(journal.data());
-    if (journal.size() < WAL_START) return std::nullopt;
+    if (journal.size() < WAL_HEADER + WAL_FRAME_HEADER) return std::nullopt;
     const std::uint32_t magic = BigEndianAt(bytes, 0);
-    if (magic != WAL_MAGIC && magic != WAL_MAGIC + 1) return std::nullopt;
-    // A frame whose salts are not the journal's is left over from an earlier one, and SQLite reads none after it.
-    if (!std::equal(bytes + 16, bytes + 24, bytes + WAL_HEADER + 8)) return std::nullopt;
+    const std::size_t pageSize = BigEndianAt(bytes, WAL_PAGE_SIZE_AT);
+    const bool isHeader = (magic == WAL_MAGIC || magic == WAL_MAGIC + 1) && BigEndianAt(bytes, 4) == WAL_VERSION &&
+                          pageSize >= SMALLEST_PAGE && pageSize <= LARGEST_PAGE && (pageSize & (pageSize - 1)) == 0;
+    // A frame cut short by a kill, or left over from an earlier journal with other salts, fails its sums or its salts,
+    // and SQLite reads none from there on.
+    if (!isHeader || journal.size() < WAL_HEADER + WAL_FRAME_HEADER + pageSize) return std::nullopt;
+    const bool isBigEndian = (magic & 1) != 0;
+    const Sums header = SumsOver(isBigEndian, bytes, WAL_CHECKSUM_AT, {});
+    const unsigned char* const frameHeader = bytes + WAL_HEADER;
+    const Sums frameSums =
+        SumsOver(isBigEndian, frameHeader + WAL_FRAME_HEADER, pageSize, SumsOver(isBigEndian, frameHeader, 8, header));
+    if (!AreSumsAt(bytes, WAL_CHECKSUM_AT, header) ||
+        !std::equal(bytes + WAL_SALTS_AT, bytes + WAL_CHECKSUM_AT, frameHeader + 8) ||
+        !AreSumsAt(frameHeader, 16, frameSums)) {
+        return std::nullopt;
+    }
     FirstFrame frame{.page = BigEndianAt(bytes, WAL_HEADER)};
     std::copy_n(bytes + WAL_HEADER + WAL_FRAME_HEADER, HEADER, frame.header.begin());
     return frame;
@@ -182,7 +234,7 @@ std::optional<FirstFrame> FirstFrameOf(std::string_view journal) {
 /// Whether the journal is one frame, of the file's first page with nothing changed but the tokens in its header: so
 /// that to apply it changes nothing else, whichever file it came from.
 bool IsTokenRecordOf(std::string_view file, std::string_view journal) {
-    const std::size_t pageSize = BigEndianAt(reinterpret_cast<const unsigned char*>(journal.data()), 8);
+    const std::size_t pageSize = BigEndianAt(reinterpret_cast<const unsigned char*>(journal.data()), WAL_PAGE_SIZE_AT);
     if (journal.size() != WAL_HEADER + WAL_FRAME_HEADER + pageSize || file.size() < pageSize) return false;
     const std::string_view page = journal.substr(WAL_HEADER + WAL_FRAME_HEADER);
     const auto isToken = [](std::size_t at) {
@@ -309,6 +361,16 @@ std::uint32_t Store::File::TokenNow() const {
     return IsTokened(header) ? BigEndianAt(header.data(), USER_VERSION_AT) : 0;
 }
 
+bool Store::File::HoldsWhatItsTokenHashes() const {
+    const std::string file = ContentOf(_fileLock);
+    Header header{};
+    if (file.size() < HEADER) return false;
+    std::copy_n(file.begin(), HEADER, header.begin());
+    const std::uint32_t token = BigEndianAt(header.data(), USER_VERSION_AT);
+    return IsTokened(header) && (token & TOKEN_MARK_MASK) == CONTENT_MARK &&
+           ContentToken(file, BigEndianAt(header.data(), APPLICATION_ID_AT)) == token;
+}
+
 void Store::File::Retoken() {
     // A file of an earlier version, or a new one, takes its first tokens so.
     const std::uint32_t token = TokenNow();
@@ -329,15 +391,12 @@ bool Store::File::BeginJournal() {
 }
 
 std::uint32_t Store::File::LegacyMarkOf(const FileId& journal) {
-    // FNV-1a, which is the same on every machine and at every run.
-    std::uint32_t hash = 2166136261U;
+    Fnv1a hash;
     for (const std::uint64_t part :
          {std::uint64_t{journal.device}, std::uint64_t{journal.inode}, static_cast<std::uint64_t>(journal.born)}) {
-        for (int byte = 0; byte < 8; ++byte) {
-            hash = (hash ^ ((part >> (byte * 8)) & 0xFF)) * 16777619U;
-        }
+        hash.Add(part, 8);
     }
-    return hash;
+    return hash.Hash();
 }
 
 }  // namespace tindrel

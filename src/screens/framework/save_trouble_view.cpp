@@ -103,8 +103,9 @@ std::string SaveTroubleView::TextOf(SaveTrouble::Kind kind, std::size_t count) {
                 return "Something that is not a file stands where your saved game keeps its changes, so what you "
                        "play is not saved until it is moved away:";
             case SaveTrouble::Kind::UNKEPT:
-                return "Your saved game was changed elsewhere while you played, and what you played could not be kept "
-                       "as a game of its own. Your changes are kept, but cannot be played, as:";
+                return "Your saved game was changed elsewhere before what you played could go into it, and what you "
+                       "played could not be kept as a game of its own. Your changes are kept, but cannot be played, "
+                       "as:";
         }
     }
     switch (kind) {
@@ -140,8 +141,9 @@ std::string SaveTroubleView::TextOf(SaveTrouble::Kind kind, std::size_t count) {
                 count);
         case SaveTrouble::Kind::UNKEPT:
             return fmt::format(
-                "Your saved game was changed elsewhere while you played, {} times, and what you played could not be "
-                "kept as a game of its own. Your changes are kept beside it, but cannot be played, the newest as:",
+                "Your saved game was changed elsewhere before what you played could go into it, {} times, and what "
+                "you played could not be kept as a game of its own. Your changes are kept beside it, but cannot be "
+                "played, the newest as:",
                 count);
     }
     return {};

@@ -20,6 +20,7 @@
 #include "support/engine_fixture.h"
 #include "support/full_disk.h"
 #include "support/obstacle.h"
+#include "support/saved_copy.h"
 
 namespace tindrel {
 namespace {
@@ -397,6 +398,54 @@ TEST_F(StoreTest, AWriteFromOutsideWhileItIsPlayedNeverMeetsThatPlay) {
         EXPECT_THAT(Store(file).Troubles(),
                     testing::Contains(Tells(SaveTrouble::Kind::UNKEPT, file.string() + ".unkept-1")))
             << "it is this game's own play, not another copy's";
+        fs::remove_all(file.parent_path());
+    }
+}
+
+/// What moves only the save's time of change, while the game plays it.
+struct Touch {
+    const char* name;
+    void (*touch)(const fs::path& file);
+    bool isWrite;
+};
+
+TEST_F(StoreTest, WhatMovesOnlyTheTimeOfChangeOfTheSaveIsAWriteFromOutsideOnlyWhereItsBytesChanged) {
+    constexpr std::size_t PAGE = 4096;
+    const Touch touches[] = {
+        {"its mode changed", [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); }, false},
+        {"a link made to it",
+         [](const fs::path& file) { fs::create_hard_link(file, file.parent_path() / "backup.db"); }, false},
+        {"a page written in place, its times set back",
+         [](const fs::path& file) {
+             struct stat before {};
+             ASSERT_EQ(stat(file.c_str(), &before), 0);
+             const int written = open(file.c_str(), O_WRONLY);
+             ASSERT_EQ(pwrite(written, std::string(PAGE, 'x').data(), PAGE, PAGE), static_cast<ssize_t>(PAGE));
+             const std::array<timespec, 2> times{before.st_atim, before.st_mtim};
+             ASSERT_EQ(futimens(written, times.data()), 0);
+             close(written);
+         },
+         true},
+    };
+    for (const Touch& touch : touches) {
+        SCOPED_TRACE(touch.name);
+        SaveCoins(5);
+        const fs::path kept = file.string() + ".kept-1";
+        {
+            Store played(file);
+            for (int key = 0; key < 300; ++key) played.SetInt(fmt::format("key {}", key), key);
+            ASSERT_TRUE(played.Commit());
+            touch.touch(file);
+            played.SetInt("coins", 6);
+            EXPECT_TRUE(played.Commit());
+            if (touch.isWrite) {
+                EXPECT_THAT(played.Troubles(), testing::ElementsAre(Tells(SaveTrouble::Kind::KEPT_BESIDE, kept)));
+            } else {
+                EXPECT_THAT(played.Troubles(), testing::IsEmpty());
+            }
+        }
+        EXPECT_EQ(fs::exists(kept), touch.isWrite);
+        EXPECT_EQ(Store(touch.isWrite ? kept : file).GetInt("coins"), 6);
         fs::remove_all(file.parent_path());
     }
 }
@@ -1116,6 +1165,186 @@ TEST_F(StoreTest, ASaveOfAnEarlierGameTellsOnlyWhatThatGameHadNotTold) {
         told.emplace_back("save.db.kept-2");
         EXPECT_EQ(UntoldIn(Store(file)), told);
     }
+}
+
+/// From now on this process is killed in SQLite's write of that number, counted from 1, once half of it is out.
+void KillInWrite(int number) {
+    static int writesLeft = 0;
+    writesLeft = number;
+    const auto write = +[](int file, const void* bytes, size_t size, off64_t offset) {
+        if (--writesLeft > 0) return pwrite64(file, bytes, size, offset);
+        std::ignore = pwrite64(file, bytes, size / 2, offset);
+        return static_cast<ssize_t>(std::raise(SIGKILL));
+    };
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    for (const char* call : {"pwrite", "pwrite64"}) {
+        files->xSetSystemCall(files, call, reinterpret_cast<sqlite3_syscall_ptr>(write));
+    }
+}
+
+/// A save as a version of the game left it, made with SQLite alone, with the coins at 0.
+struct Made {
+    const char* name;
+    const char* sql;
+};
+
+TEST_F(StoreTest, AKillInAnyWriteOfALaunchTellsNothingAndLeavesTheLastSaveWhole) {
+    constexpr int KEYS = 300;
+    constexpr char TABLE[] =
+        "PRAGMA journal_mode = WAL; CREATE TABLE store (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "INSERT INTO store VALUES ('coins', 0);";
+    // Tokens as the first version that kept them wrote them.
+    constexpr char TOKENS[] =
+        "PRAGMA application_id = 1409286145; PRAGMA user_version = 1409286146; PRAGMA wal_checkpoint(TRUNCATE);";
+    const std::array<Made, 3> made{{
+        {"this version's", ""},
+        {"one before tokens, with its journal",
+         "PRAGMA wal_checkpoint(TRUNCATE); INSERT OR REPLACE INTO store VALUES ('coins', 0);"},
+        {"one of the first tokens, with its journal",
+         "BEGIN; PRAGMA application_id = 1409286146; PRAGMA user_version = 1409286147; COMMIT;"
+         "INSERT OR REPLACE INTO store VALUES ('coins', 0);"},
+    }};
+    for (const Made& save : made) {
+        SCOPED_TRACE(save.name);
+        fs::remove_all(file.parent_path());
+        if (*save.sql == '\0') {
+            SaveCoins(0);
+        } else {
+            fs::create_directories(file.parent_path());
+            sqlite3* database = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+            // As the game is killed, so that the journal stays.
+            sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            const std::string sql = fmt::format("{}{}{}", TABLE, save.sql == made[1].sql ? "" : TOKENS, save.sql);
+            ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(database);
+            fs::remove(file.string() + "-shm");
+        }
+        // Each launch meets the files as the kill before left them, and saves twice the coins it found plus one, then
+        // plus two; until one lives to its quit.
+        std::string outcome;
+        for (int write = 1; outcome != ChildProcess::SUCCESS; ++write) {
+            outcome = ChildProcess([&] {
+                          KillInWrite(write);
+                          Store played(file);
+                          const int found = played.GetInt("coins");
+                          for (const int more : {1, 2}) {
+                              for (int key = 0; key < KEYS; ++key)
+                                  played.SetInt(fmt::format("key {}", key), found + more);
+                              played.SetInt("coins", found + more);
+                              if (!played.Commit()) throw std::runtime_error("cannot save");
+                          }
+                      }).Outcome();
+            ASSERT_THAT(outcome, testing::AnyOf(ChildProcess::KILLED, ChildProcess::SUCCESS));
+            SCOPED_TRACE(fmt::format("killed in write {}", write));
+            const TemporaryFolder copy;
+            const Store next(CopySavedGame(file, copy.Path()));
+            ASSERT_THAT(next.Troubles(), testing::IsEmpty());
+            const int coins = next.GetInt("coins");
+            for (int key = 0; key < KEYS && coins > 0; ++key) ASSERT_EQ(next.GetInt(fmt::format("key {}", key)), coins);
+        }
+        EXPECT_GE(Store(file).GetInt("coins"), 2);
+    }
+}
+
+/// While it lasts, SQLite's writes to every journal of the process fail as on a full disk; the file's own still go.
+class FullJournals {
+public:
+    FullJournals() {
+        const auto write = +[](int file, const void* bytes, size_t size, off64_t offset) -> ssize_t {
+            std::array<char, 4096> name{};
+            const std::string link = fmt::format("/proc/self/fd/{}", file);
+            const ssize_t length = readlink(link.c_str(), name.data(), name.size() - 1);
+            if (length > 0 && std::string_view(name.data(), static_cast<std::size_t>(length)).ends_with("-wal")) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return pwrite64(file, bytes, size, offset);
+        };
+        Set(reinterpret_cast<sqlite3_syscall_ptr>(write));
+    }
+    FullJournals(const FullJournals&) = delete;
+    FullJournals& operator=(const FullJournals&) = delete;
+    ~FullJournals() { Set(nullptr); }
+
+private:
+    static void Set(sqlite3_syscall_ptr write) {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        for (const char* call : {"pwrite", "pwrite64"}) files->xSetSystemCall(files, call, write);
+    }
+};
+
+TEST_F(StoreTest, WhatTheGamesOwnFoldLeftInTheFileItPlayedFromACopyOfIsNoChangeFromElsewhere) {
+    SaveCoins(5);
+    KillAfterSaving(file, 9);
+    // The save is played from a copy, with its journal, until that is gone.
+    MakeInTheWay(RollbackJournal(file), fs::file_type::fifo);
+    {
+        Store played(file);
+        EXPECT_EQ(played.GetInt("coins"), 9);
+        fs::remove(RollbackJournal(file));
+        played.SetInt("coins", 10);
+        {
+            // The first save folds the journal into the file, and then cannot begin the next one.
+            const FullJournals full;
+            EXPECT_FALSE(played.Commit());
+        }
+        EXPECT_TRUE(played.Commit());
+        EXPECT_THAT(played.Troubles(),
+                    testing::ElementsAre(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::IN_THE_WAY)));
+    }
+    EXPECT_FALSE(fs::exists(file.string() + ".kept-1"));
+    EXPECT_EQ(Store(file).GetInt("coins"), 10);
+}
+
+/// The journal as a machine of the other byte order writes it: its checksums are over big-endian words.
+void SumInBigEndian(const fs::path& journal) {
+    std::string bytes = *ReadFile(journal);
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    const auto at = [&](std::size_t offset) {
+        return std::uint32_t{data[offset]} << 24 | std::uint32_t{data[offset + 1]} << 16 |
+               std::uint32_t{data[offset + 2]} << 8 | data[offset + 3];
+    };
+    const auto put = [&](std::size_t offset, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) data[offset + byte] = static_cast<unsigned char>(value >> (24 - 8 * byte));
+    };
+    std::array<std::uint32_t, 2> sums{};
+    const auto sum = [&](std::size_t from, std::size_t size) {
+        for (std::size_t offset = from; offset < from + size; offset += 8) {
+            sums[0] += at(offset) + sums[1];
+            sums[1] += at(offset + 4) + sums[0];
+        }
+    };
+    put(0, 0x377F0683);
+    sum(0, 24);
+    put(24, sums[0]);
+    put(28, sums[1]);
+    const std::size_t page = at(8);
+    for (std::size_t frame = 32; frame + 24 + page <= bytes.size(); frame += 24 + page) {
+        sum(frame, 8);
+        sum(frame + 24, page);
+        put(frame + 16, sums[0]);
+        put(frame + 20, sums[1]);
+    }
+    std::ofstream(journal, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(StoreTest, AJournalSummedInTheOtherByteOrderIsStillKnownAsTheFilesOwnOrAnothers) {
+    CopyAForeignJournalBeside();
+    SumInBigEndian(Journal(file));
+    {
+        const Store loaded(file);
+        EXPECT_EQ(loaded.GetInt("coins"), 5) << "another file's journal was applied";
+        EXPECT_THAT(loaded.Troubles(),
+                    testing::ElementsAre(Tells(SaveTrouble::Kind::JOURNAL_ASIDE, file.string() + ".journal-1")));
+    }
+    fs::remove_all(file.parent_path());
+    SaveCoins(5);
+    KillAfterSaving(file, 9);
+    SumInBigEndian(Journal(file));
+    const Store own(file);
+    EXPECT_EQ(own.GetInt("coins"), 9);
+    EXPECT_THAT(own.Troubles(), testing::IsEmpty());
 }
 
 }  // namespace
