@@ -321,7 +321,7 @@ TEST_F(StoreTest, ASaveReplacedWhileItIsPlayedNeverMeetsThatPlay) {
     }
 }
 
-/// How another program writes to the save while the game plays it, keeping the file and its inode.
+/// How another program writes to the save or its journal while the game plays it, keeping that file and its inode.
 struct WriteFromOutside {
     const char* name;
     std::string (*written)(const std::string& mine, const std::string& theirs);
@@ -450,17 +450,11 @@ TEST_F(StoreTest, WhatMovesOnlyTheTimeOfChangeOfTheSaveIsAWriteFromOutsideOnlyWh
     }
 }
 
-/// How another program writes to the save's journal while the game plays it, keeping the journal and its inode.
-struct JournalWrittenFromOutside {
-    const char* name;
-    std::string (*written)(const std::string& mine, const std::string& theirs);
-};
-
 TEST_F(StoreTest, AWriteFromOutsideToTheJournalWhileItIsPlayedNeverMeetsThatPlay) {
     constexpr int KEYS = 300;
     constexpr std::size_t WAL_HEADER = 32;
     constexpr std::size_t FRAME = 24 + 4096;
-    const JournalWrittenFromOutside writes[] = {
+    const WriteFromOutside writes[] = {
         {"another save's journal copied over it", [](const std::string&, const std::string& theirs) { return theirs; }},
         {"cut back to a frame",
          [](const std::string& mine, const std::string&) { return mine.substr(0, WAL_HEADER + 2 * FRAME); }},
@@ -490,7 +484,7 @@ TEST_F(StoreTest, AWriteFromOutsideToTheJournalWhileItIsPlayedNeverMeetsThatPlay
         return holds;
     };
 
-    for (const JournalWrittenFromOutside& write : writes) {
+    for (const WriteFromOutside& write : writes) {
         for (const bool isAtQuit : {false, true}) {
             SCOPED_TRACE(fmt::format("{}, {}", write.name, isAtQuit ? "before the quit" : "before a save"));
             {
