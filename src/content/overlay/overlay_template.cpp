@@ -86,15 +86,16 @@ CoinButtons AddCoins(UIManager::Parts& parts) {
 SaveTroubleView& AddSaveTrouble(Node& root) {
     Node& screen = AddCanvas(root, "SaveTrouble", Order::SAVE_TROUBLE).Self();
     Node& popup = AddRect(screen, Whole(), "SaveTroubleView");
-    const auto [shell, panel] = AddDialog(popup, {"Saved game", 1200, Tone::RED}, Pause::NO);
-    AddShowpiece(panel, At(0, 320, 240, 240), "ui/piglet_sad", Hex(0xFF8A8A));
+    const auto [shell, panel] = AddDialog(popup, {"Saved game", 1400, Tone::RED}, Pause::NO);
+    AddShowpiece(panel, At(0, 420, 240, 240), "ui/piglet_sad", Hex(0xFF8A8A));
     SaveTroubleView::Parts parts{
-        .text = AddParagraph(panel, At(0, 60, 780, 0), ""),
-        .file = AddLabel(panel, At(0, -175, TROUBLE_FILE_WIDTH, TROUBLE_FILE_HEIGHT), "", TROUBLE_FILE_STYLE),
+        // Between the piglet and the file: the longest notices shrink rather than run into either.
+        .text = AddParagraph(panel, At(0, 95, 780, 390), ""),
+        .file = AddLabel(panel, At(0, -215, TROUBLE_FILE_WIDTH, TROUBLE_FILE_HEIGHT), "", TROUBLE_FILE_STYLE),
         .fileWidth = TROUBLE_FILE_WIDTH / TROUBLE_FILE_STYLE.size,
         .fileLines = TROUBLE_FILE_LINES};
     auto& view = popup.Add<SaveTroubleView>(shell, std::move(parts));
-    AddButton(panel, At(0, -370, 520, 170), Tone::GREEN, {.text = "Got it"}).Bind<&SaveTroubleView::OnClickClose>(view);
+    AddButton(panel, At(0, -470, 520, 170), Tone::GREEN, {.text = "Got it"}).Bind<&SaveTroubleView::OnClickClose>(view);
     popup.SetActive(false);
     return view;
 }
